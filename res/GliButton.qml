@@ -1,0 +1,6 @@
+import QtQuick 2.12
+
+Rectangle {
+    function handleButton() {
+    }
+}

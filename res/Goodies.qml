@@ -1,0 +1,5 @@
+import QtQuick 2.12
+import QtQuick.Particles 2.0
+
+Item {
+}

@@ -1,0 +1,1 @@
+// Turns a tap into a direction.
