@@ -7,12 +7,795 @@ import QtGamepad 1.12
 import "glidewyrm.js" as Game
 import "ScreenPad.js" as ScreenPad
 
+// The scene root. The rules script and the entities read and write the
+// properties below, and the ids inside, by their bare names.
 Rectangle {
     id: gameRect
 
+    // Lets a test that holds the scene reach the one instance of the rules
+    // script.
     readonly property var rules: Game
+
+    property string backgroundFile: "Backgrounds/Background-(1).gif"
+    property int gameGridSizeDelta: 0
+    property int gameWidth: 22 + gameGridSizeDelta
+    // Two more columns give one more row; the floor holds below zero too.
+    property int gameHeight: 13 + Math.floor(gameGridSizeDelta / 22 * 13)
+    // Square cells of whole pixels, small enough for the grid to fit both ways.
+    property int cellHeight: Math.min(Math.floor(height / gameHeight), Math.floor(width / gameWidth))
+    property int cellWidth: cellHeight
+    property real musicVolume: 0.7
+    property real effectsVolume: 0.7
+    property string playerName: "Your Name"
+    property bool musicIsOn: true
+    property color gutterColor: "#111122"
+    property real gutterOpacity: 0
+    property bool helpHasBeenSeen: false
+    property bool helpFromPlay: false
 
     width: 1920
     height: 1080
+    // Transparent, so the window's own colour shows wherever the screen
+    // effects shift, turn or shrink mainwin.
     color: Qt.rgba(0, 0, 0, 0)
+
+    // The saved preferences; the keys are the alias names.
+    Settings {
+        id: settings
+        objectName: "settings"
+        property alias yourname: gameRect.playerName
+        property alias musicIsOn: gameRect.musicIsOn
+        property alias musicVolume: gameRect.musicVolume
+        property alias effectsVolume: gameRect.effectsVolume
+    }
+
+    Behavior on gutterOpacity {
+        NumberAnimation { duration: 333 }
+    }
+
+    // Under mainwin: a tap that nothing inside takes steers by the window's
+    // diagonals, read in window coordinates that no screen effect changes.
+    MouseArea {
+        id: gameplayMouse
+        anchors.fill: parent
+        onClicked: Game.keyPressed(ScreenPad.getDirection(gameRect, mouse.x, mouse.y))
+    }
+
+    Gamepad {
+        id: gamepad1
+        deviceId: GamepadManager.connectedGamepads.length > 0 ? GamepadManager.connectedGamepads[0] : -1
+    }
+    // The controller that connected last takes over, and keeps the game
+    // even after it is unplugged.
+    Connections {
+        target: GamepadManager
+        function onGamepadConnected(deviceId) {
+            gamepad1.deviceId = deviceId;
+        }
+    }
+    GamepadKeyNavigation {
+        id: gamepadKeyNavigation
+        gamepad: gamepad1
+        active: true
+        buttonAKey: Qt.Key_Enter
+        buttonBKey: Qt.Key_P
+    }
+
+    // Everything visible, drawn through one layer so that the screen effects
+    // act on all of it at once. Its x stays free: the combo-break shake
+    // animates it, and an anchored x would ignore the animation.
+    Rectangle {
+        id: mainwin
+        objectName: "mainwin"
+
+        // Amplitude of the wave; 0.06 while the wavy screen is on.
+        property real seaAmplitude: 0
+        // The tilt, in degrees.
+        property alias angle: mindwarp.angle
+
+        x: 0
+        y: 0
+        width: gameRect.width
+        height: gameRect.height
+        color: "black"
+        focus: true
+
+        // Each point samples the picture at a spot shifted by a sine of its own
+        // column and row; as effectTime runs, the waves travel right and down.
+        layer.enabled: true
+        layer.smooth: true
+        layer.effect: ShaderEffect {
+            objectName: "seaEffect"
+
+            property real frequency: 6
+            property real effectTime: 0
+            property real amplitude: mainwin.seaAmplitude
+
+            fragmentShader: "
+                varying highp vec2 qt_TexCoord0;
+                uniform sampler2D source;
+                uniform lowp float qt_Opacity;
+                uniform highp float frequency;
+                uniform highp float effectTime;
+                uniform highp float amplitude;
+                void main() {
+                    highp vec2 p = qt_TexCoord0;
+                    highp vec2 q = vec2(p.x + amplitude * sin(effectTime - frequency * p.x),
+                                        p.y - amplitude * sin(effectTime - frequency * p.y));
+                    gl_FragColor = texture2D(source, clamp(q, 0.0, 1.0)) * qt_Opacity;
+                }"
+
+            NumberAnimation on effectTime {
+                objectName: "seaClock"
+                from: 0
+                to: 2 * Math.PI
+                duration: 6000
+                loops: Animation.Infinite
+            }
+        }
+
+        // Innermost first: the nightmare's spin about the centre, then the tilt,
+        // drawn in perspective.
+        transform: [
+            Rotation {
+                id: nightSpin
+                objectName: "nightSpin"
+                origin.x: mainwin.width / 2
+                origin.y: mainwin.height / 2
+                axis { x: 0; y: 0; z: 1 }
+                angle: 0
+            },
+            Rotation {
+                id: mindwarp
+                objectName: "mindwarp"
+                origin.x: mainwin.width / 2
+                origin.y: 0
+                axis { x: 1; y: 0; z: 0 }
+                angle: 0
+            }
+        ]
+
+        Keys.onPressed: Game.keyPressed(event)
+
+        Behavior on seaAmplitude {
+            id: seaAnim
+            NumberAnimation { duration: 2000; easing.type: Easing.OutSine }
+        }
+        Behavior on angle {
+            NumberAnimation { duration: 2000; easing.type: Easing.InOutSine }
+        }
+
+        // ---- backgrounds and the playing field
+
+        Image {
+            id: back
+            objectName: "back"
+            anchors.fill: parent
+            source: gameRect.backgroundFile
+        }
+        // The wide landscape of levels 11 to 20, as wide as its picture
+        // whatever the screen; the rules engine slides it left.
+        Image {
+            id: scrollingBack
+            objectName: "scrollingBack"
+            x: 0
+            y: 0
+            width: implicitWidth
+            height: mainwin.height
+            source: "Backgrounds/Nature.jpg"
+            visible: false
+
+            Behavior on x {
+                id: scrollingBackAnim
+                NumberAnimation { duration: 1000 }
+            }
+        }
+        // Parent of every grid entity; it draws nothing.
+        Item {
+            id: gameField
+            objectName: "gameField"
+            anchors.centerIn: parent
+            width: gameRect.gameWidth * gameRect.cellWidth
+            height: gameRect.gameHeight * gameRect.cellHeight
+        }
+        // Follows the head, centred on the top-left corner of its cell as
+        // counted from mainwin's corner; it glides and fades over one tick.
+        Image {
+            id: fog
+            objectName: "fog"
+            width: 2.2 * gameField.width
+            height: 2.4 * gameField.height
+            source: "gfx/fog.png"
+            opacity: 0
+
+            Behavior on x {
+                NumberAnimation { duration: heartbeat.interval - 1 }
+            }
+            Behavior on y {
+                NumberAnimation { duration: heartbeat.interval - 1 }
+            }
+            Behavior on opacity {
+                NumberAnimation { duration: heartbeat.interval - 1 }
+            }
+        }
+
+        // ---- gutters around the field
+
+        Rectangle {
+            id: leftGutter
+            objectName: "leftGutter"
+            anchors { left: parent.left; right: gameField.left; top: parent.top; bottom: parent.bottom }
+            color: gameRect.gutterColor
+            opacity: gameRect.gutterOpacity
+        }
+        Rectangle {
+            id: rightGutter
+            objectName: "rightGutter"
+            anchors { left: gameField.right; right: parent.right; top: parent.top; bottom: parent.bottom }
+            color: gameRect.gutterColor
+            opacity: gameRect.gutterOpacity
+        }
+        Rectangle {
+            id: topGutter
+            objectName: "topGutter"
+            anchors { left: leftGutter.right; right: rightGutter.left; top: parent.top; bottom: gameField.top }
+            color: gameRect.gutterColor
+            opacity: gameRect.gutterOpacity
+        }
+        Rectangle {
+            id: bottomGutter
+            objectName: "bottomGutter"
+            anchors { left: leftGutter.right; right: rightGutter.left; top: gameField.bottom; bottom: parent.bottom }
+            color: gameRect.gutterColor
+            opacity: gameRect.gutterOpacity
+        }
+
+        // ---- status texts along the top edge. The initial texts show the
+        // state at load; from then on the rules engine writes them itself.
+
+        Text {
+            id: lefttextshadow
+            objectName: "lefttextshadow"
+            x: lefttext.x + 2
+            y: lefttext.y + 2
+            text: lefttext.text
+            font: lefttext.font
+            color: "grey"
+        }
+        Text {
+            id: lefttext
+            objectName: "lefttext"
+            anchors.right: smallToxic.left
+            anchors.rightMargin: mainwin.height / 40
+            text: "Cans Left:"
+            color: "lightgreen"
+            font.bold: true
+            font.pixelSize: Math.round(mainwin.height / 34)
+        }
+        Image {
+            id: smallToxic
+            objectName: "smallToxic"
+            anchors.right: whoknows.left
+            anchors.rightMargin: 5
+            source: "gfx/smallToxic.png"
+        }
+        Text {
+            id: whoknowsshadow
+            objectName: "whoknowsshadow"
+            x: whoknows.x + 2
+            y: whoknows.y + 2
+            text: whoknows.text
+            font: whoknows.font
+            color: "grey"
+        }
+        Text {
+            id: whoknows
+            objectName: "whoknows"
+            anchors.right: parent.right
+            anchors.rightMargin: mainwin.height / 60
+            text: "*" + (7 + Game.level - Game.cansEatn)
+            color: "lightgreen"
+            font.bold: true
+            font.pixelSize: Math.round(mainwin.height / 34)
+        }
+
+        // ---- level-start and combo-break texts
+
+        Text {
+            id: levelBurstText
+            objectName: "levelBurstText"
+            anchors.centerIn: parent
+            text: ""
+            color: "#EDCBA9"
+            font.bold: true
+            font.pixelSize: Math.round(mainwin.width / 40)
+
+            ParallelAnimation {
+                id: levelBurst
+                objectName: "levelBurst"
+                NumberAnimation { target: levelBurstText; property: "opacity"; from: 0.95; to: 0; duration: 2000 }
+                NumberAnimation { target: levelBurstText; property: "scale"; from: 1; to: 9; duration: 2000 }
+            }
+        }
+        Text {
+            id: comboBreakText
+            objectName: "comboBreakText"
+            anchors.centerIn: parent
+            text: "COMBO BREAK"
+            color: "black"
+            opacity: 0
+            font.bold: true
+            font.pixelSize: 50
+
+            ParallelAnimation {
+                id: comboBreak
+                objectName: "comboBreak"
+                NumberAnimation { target: comboBreakText; property: "opacity"; from: 0.95; to: 0; duration: 1000 }
+                NumberAnimation { target: comboBreakText; property: "scale"; from: 1; to: 9; duration: 1000 }
+            }
+        }
+
+        // ---- input items; their contents come with the controls
+
+        Rectangle {
+            id: arrowpad
+            objectName: "arrowpad"
+            anchors { left: parent.left; bottom: parent.bottom; leftMargin: 45; bottomMargin: 45 }
+            width: 150
+            height: 150
+            radius: 75
+            color: "grey"
+            opacity: 0.9
+            visible: false
+        }
+        Rectangle {
+            id: pausep
+            objectName: "pausep"
+            anchors { right: parent.right; bottom: parent.bottom; rightMargin: 20; bottomMargin: 20 }
+            width: pauseo.width
+            height: pauseo.height
+            radius: width / 2
+            color: "grey"
+            scale: 1.5
+            visible: false
+
+            Image {
+                id: pauseo
+                objectName: "pauseo"
+                anchors.centerIn: parent
+                source: "gfx/pause.png"
+                visible: false
+            }
+        }
+
+        // ---- the snake bit its own tail
+
+        Image {
+            id: ouroboros
+            objectName: "ouroboros"
+            anchors.centerIn: parent
+            height: 0.95 * mainwin.height
+            width: height
+            source: "gfx/Ouroboros-Tirel.png"
+            opacity: 0
+
+            SequentialAnimation {
+                id: ouroborosAnim
+                objectName: "ouroborosAnim"
+                NumberAnimation { target: ouroboros; property: "opacity"; from: 0; to: 1; duration: 500 }
+                PauseAnimation { duration: 2500 }
+                NumberAnimation { target: ouroboros; property: "opacity"; from: 1; to: 0; duration: 1000 }
+            }
+        }
+
+        // ---- panels; their contents come with the menus
+
+        Rectangle {
+            id: gameOverPanel
+            objectName: "gameOverPanel"
+            anchors.centerIn: parent
+            width: 0.55 * mainwin.width
+            height: 0.55 * mainwin.height
+            radius: width / 19
+            color: "black"
+            border.width: 5
+            border.color: "lightblue"
+            opacity: 0.75
+            visible: false
+        }
+        Rectangle {
+            id: helpPanel
+            objectName: "helpPanel"
+            anchors.fill: parent
+            color: Qt.rgba(0, 0, 0, 0)
+            visible: false
+        }
+        Item {
+            id: mainPanel
+            objectName: "mainPanel"
+            anchors.centerIn: parent
+            width: mainwin.width
+            height: mainwin.height
+        }
+        Column {
+            id: optionsPanel
+            objectName: "optionsPanel"
+            anchors.centerIn: parent
+            width: 0.6 * mainwin.width
+            height: 0.6 * mainwin.height
+            spacing: 0.02 * mainwin.height
+            visible: false
+        }
+        Item {
+            id: creditsPanel
+            objectName: "creditsPanel"
+            anchors.centerIn: parent
+            width: mainwin.width / 4
+            height: mainwin.height / 4
+            visible: false
+        }
+
+        // ---- level and score, over the help picture
+
+        Text {
+            id: levelCntshadow
+            objectName: "levelCntshadow"
+            x: levelCnt.x + 2
+            y: levelCnt.y + 2
+            z: 1
+            text: levelCnt.text
+            font: levelCnt.font
+            color: "grey"
+        }
+        Text {
+            id: levelCnt
+            objectName: "levelCnt"
+            x: mainwin.height / 68
+            y: 0
+            z: 1
+            text: "Level " + (Game.level + 1)
+            color: "#D7FA3F"
+            font.bold: true
+            font.pixelSize: Math.round(mainwin.height / 34)
+        }
+        Text {
+            id: scoreShadow
+            objectName: "scoreShadow"
+            x: score.x + 3
+            y: score.y + 3
+            z: 1
+            text: score.text
+            font: score.font
+            color: "black"
+            opacity: 0.5
+        }
+        // The text always holds the live score once a game has started (the
+        // score only goes below zero in the move that ends the game, which
+        // writes the final score at once), so the colour follows the text: a
+        // binding on the script's variable would never be re-evaluated.
+        Text {
+            id: score
+            objectName: "score"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 0
+            z: 1
+            text: "www.mossfenworks.com"
+            color: Number(text) < 0 ? "red" : "orange"
+            font.bold: true
+            font.pixelSize: Math.round(mainwin.height / 31)
+
+            // The score overshoots and settles whenever the combo multiplier
+            // makes it larger or smaller.
+            Behavior on font.pixelSize {
+                NumberAnimation { duration: 300; easing.type: Easing.OutElastic }
+            }
+        }
+
+        // ---- level end, pause and start-up logo
+
+        Image {
+            id: levelComplete
+            objectName: "levelComplete"
+            anchors.centerIn: parent
+            z: 5
+            source: "gfx/LevelComplete.png"
+            scale: 0.75
+            visible: false
+
+            // The two-second pause after a level end; the next tick then builds
+            // the next level.
+            Timer {
+                id: levelCompleteTimeout
+                objectName: "levelCompleteTimeout"
+                interval: 2000
+                onTriggered: {
+                    Game.nextTick = true;
+                    heartbeat.running = true;
+                    levelComplete.visible = false;
+                }
+            }
+        }
+        Rectangle {
+            id: pausedText
+            objectName: "pausedText"
+            anchors.centerIn: parent
+            width: mainwin.width / 4
+            height: mainwin.height / 4
+            z: 6
+            radius: 20
+            color: Qt.rgba(0, 0, 0, 0.4)
+            border.width: 2
+            border.color: "#FFFFFF"
+            visible: false
+        }
+        GliButton {
+            id: resumebutton
+            objectName: "resumebutton"
+
+            function handleButton() {
+                Game.pausedScreen();
+            }
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 0.6 * mainwin.height
+            width: mainwin.width / 7
+            text: "Resume"
+            visible: false
+        }
+        Image {
+            id: logofade
+            objectName: "logofade"
+            anchors.centerIn: parent
+            width: 0.8 * mainwin.width
+            height: 0.8 * mainwin.height
+            z: 20
+            source: "gfx/mossfenlogo.png"
+
+            // Stays nearly opaque for most of its run and vanishes at the end;
+            // the title is in place underneath from the start.
+            NumberAnimation on opacity {
+                id: logoFadeAnim
+                from: 1
+                to: 0
+                duration: 2500
+                easing.type: Easing.InExpo
+            }
+        }
+
+        // ---- screen effects
+
+        // Four turns, and four rounds of shrinking pulse and fade, then back
+        // to normal; all three parts end together at 19 s.
+        ParallelAnimation {
+            id: nightmareMode
+            objectName: "nightmareMode"
+            NumberAnimation { target: nightSpin; property: "angle"; from: 0; to: 1440; duration: 19000; easing.type: Easing.OutSine }
+            SequentialAnimation {
+                NumberAnimation { target: mainwin; property: "scale"; from: 1.2; to: 0.7; duration: 4000; loops: 4 }
+                NumberAnimation { target: mainwin; property: "scale"; from: 0.7; to: 1; duration: 3000 }
+            }
+            SequentialAnimation {
+                NumberAnimation { target: mainwin; property: "opacity"; from: 1; to: 0.6; duration: 4000; loops: 4 }
+                NumberAnimation { target: mainwin; property: "opacity"; from: 0.6; to: 1; duration: 3000 }
+            }
+            // Runs whether the nightmare ran its course or a level or game end
+            // completed it. Only one that ran its course during play counts as
+            // survived; a level end counts it as escaped, the game's end as
+            // neither.
+            onStopped: {
+                if (gameRect.musicIsOn && !gameOverPanel.visible)
+                    music.play();
+                if (!levelComplete.visible && !levelCompleteTimeout.running && !gameOverPanel.visible)
+                    Game.stats.nightmaresSurvived += 1;
+            }
+        }
+        // The combo-break shake: a jump to the left and an elastic swing to the
+        // right, then back to rest.
+        SequentialAnimation {
+            id: earthquake
+            objectName: "earthquake"
+            NumberAnimation { target: mainwin; property: "x"; from: -5; to: 5; duration: 250; easing.type: Easing.OutElastic }
+            PropertyAction { target: mainwin; property: "x"; value: 0 }
+        }
+        // The secret-exit zoom.
+        SequentialAnimation {
+            id: warpAnim
+            objectName: "warpAnim"
+            NumberAnimation { target: mainwin; property: "scale"; from: 1; to: 6; duration: 1250; easing.type: Easing.InOutBounce }
+            NumberAnimation { target: mainwin; property: "scale"; from: 6; to: 1; duration: 2750; easing.type: Easing.OutElastic }
+        }
+
+        Timer {
+            id: heartbeat
+            objectName: "heartbeat"
+            interval: 500
+            repeat: true
+            running: false
+            onTriggered: Game.gameTick()
+        }
+
+        // ---- sound: the music and the sound-effect items go right here
+        // music and sound effects
+        Audio {
+            id: music
+            objectName: "music"
+            source: "audio/Road Trip.mp3"
+            volume: musicVolume
+            loops: Audio.Infinite
+            audioRole: Audio.GameRole
+        }
+        Audio {
+            id: seFunny
+            objectName: "seFunny"
+            source: "audio/SEfunny.mp3"
+            volume: effectsVolume
+        }
+        Audio {
+            id: seSpooky
+            objectName: "seSpooky"
+            source: "audio/SEspooky.mp3"
+            volume: effectsVolume
+        }
+        Audio {
+            id: seScissors
+            objectName: "seScissors"
+            source: "audio/SEScissors.mp3"
+            volume: effectsVolume
+        }
+        Audio {
+            id: seWavyIn
+            objectName: "seWavyIn"
+            source: "audio/SEwavyIn.mp3"
+            volume: effectsVolume
+        }
+        Audio {
+            id: seWavyOut
+            objectName: "seWavyOut"
+            source: "audio/SEwavyOut.mp3"
+            volume: effectsVolume
+        }
+        Audio {
+            id: seNyah
+            objectName: "seNyah"
+            source: "audio/SEnyah.mp3"
+            volume: effectsVolume
+        }
+        SoundEffect {
+            id: seFoghorn
+            objectName: "seFoghorn"
+            source: "audio/SEFoghorn.wav"
+            volume: effectsVolume
+        }
+        SoundEffect {
+            id: sePartyhorn
+            objectName: "sePartyhorn"
+            source: "audio/SEpartyhorn.wav"
+            volume: effectsVolume
+        }
+        SoundEffect {
+            id: seBagpop
+            objectName: "seBagpop"
+            source: "audio/SEbagpop.wav"
+            volume: effectsVolume
+        }
+        SoundEffect {
+            id: seOctaveDrop
+            objectName: "seOctaveDrop"
+            source: "audio/SEoctavedrop.wav"
+            volume: effectsVolume
+        }
+        SoundEffect {
+            id: seBad01
+            objectName: "seBad01"
+            source: "audio/SEBad01.wav"
+            volume: effectsVolume
+        }
+        SoundEffect {
+            id: seUpbeat
+            objectName: "seUpbeat"
+            source: "audio/SEupbeat.wav"
+            volume: effectsVolume
+        }
+        SoundEffect {
+            id: seCombo
+            objectName: "seCombo"
+            source: "audio/SEcombo.wav"
+            volume: effectsVolume
+        }
+        SoundEffect {
+            id: seComboLost
+            objectName: "seComboLost"
+            source: "audio/SEcomboLost.wav"
+            volume: effectsVolume
+        }
+        SoundEffect {
+            id: seCongrats
+            objectName: "seCongrats"
+            source: "audio/SEcongrats.wav"
+            volume: effectsVolume
+            onLoadedChanged: play()
+        }
+        SoundEffect {
+            id: seWarp
+            objectName: "seWarp"
+            source: "audio/SEwarp.wav"
+            volume: effectsVolume
+            // A death soon after a secret exit must not bring the music back
+            // over the game-over panel.
+            onPlayingChanged: {
+                if (!playing && musicIsOn && !gameOverPanel.visible)
+                    music.play();
+            }
+        }
+        SoundEffect {
+            id: seBump
+            objectName: "seBump"
+            source: "audio/SEbump.wav"
+            volume: effectsVolume
+        }
+        SoundEffect {
+            id: seMetalUp
+            objectName: "seMetalUp"
+            source: "audio/SEMetalUp.wav"
+            volume: effectsVolume
+        }
+        SoundEffect {
+            id: seMetalDown
+            objectName: "seMetalDown"
+            source: "audio/SEMetalDown.wav"
+            volume: effectsVolume
+        }
+        SoundEffect {
+            id: seCrash
+            objectName: "seCrash"
+            source: "audio/SECrash.wav"
+            volume: effectsVolume
+        }
+        SoundEffect {
+            id: seMysbox
+            objectName: "seMysbox"
+            source: "audio/SEMysbox.wav"
+            volume: effectsVolume
+        }
+        SoundEffect {
+            id: seMysboxSpec
+            objectName: "seMysboxSpec"
+            source: "audio/SEMysboxSpec.wav"
+            volume: effectsVolume
+        }
+        SoundEffect {
+            id: sePerspective
+            objectName: "sePerspective"
+            source: "audio/SEperspective.wav"
+            volume: effectsVolume
+        }
+        SoundEffect {
+            id: sePerspecClose
+            objectName: "sePerspecClose"
+            source: "audio/SEperspecClose.wav"
+            volume: effectsVolume
+        }
+        SoundEffect {
+            id: seExpand
+            objectName: "seExpand"
+            source: "audio/SEexpand.wav"
+            volume: effectsVolume
+        }
+        SoundEffect {
+            id: seContract
+            objectName: "seContract"
+            source: "audio/SEcontract.wav"
+            volume: effectsVolume
+        }
+        Connections {
+            // Losing the focus only silences the music; the game goes on.
+            target: Qt.application
+            function onStateChanged() {
+                if (Qt.application.state !== Qt.ApplicationActive)
+                    music.pause();
+                else if (musicIsOn && heartbeat.running)
+                    music.play();
+            }
+        }
+    }
 }
