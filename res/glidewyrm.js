@@ -105,6 +105,9 @@ function draw() {
 // Set by endLevel(), so that a move can tell that what it hit has torn the
 // level down and that it must not touch any entity afterwards.
 var levelTornDown = false;
+// Whether the head was last shrunk for a wormhole; its scale itself glides
+// and cannot be read back as the value it is heading for.
+var headShrunk = false;
 
 function sizeToCell(item) {
     item.width = Qt.binding(function() { return cellWidth; });
@@ -382,13 +385,19 @@ function moveSnake() {
 
     if (wormExitId !== -1) {
         for (i = 0; i < snakeslength[0]; i++)
-            if (standsOn(snake[i], wormholies[wormExitId]))
+            if (standsOn(snake[i], wormholies[wormExitId])) {
                 snake[i].scale = 1;
+                if (i === 0)
+                    headShrunk = false;
+            }
     }
     if (wormEntryId !== -1) {
         for (i = 0; i < snakeslength[0]; i++)
-            if (standsOn(snake[i], wormholies[wormEntryId]))
+            if (standsOn(snake[i], wormholies[wormEntryId])) {
                 snake[i].scale = 0;
+                if (i === 0)
+                    headShrunk = true;
+            }
     }
 
     if (!wormTportPending && pow_scramble <= 0) {
@@ -396,6 +405,7 @@ function moveSnake() {
             var w = wormholies[r];
             if (w.gamex === aheadX && w.gamey === aheadY) {
                 head.scale = 0;
+                headShrunk = true;
                 openHole(w);
             }
             if (standsOn(head, w) && r !== wormExitId) {
@@ -413,9 +423,11 @@ function moveSnake() {
 
     // A head shrunk for a wormhole ahead must not stay hidden when that
     // wormhole has been scrambled away before the head got there.
-    if (!wormTportPending && head.scale === 0 && !liveWormholeAt(aheadX, aheadY)
-            && !(wormEntryId !== -1 && standsOn(head, wormholies[wormEntryId])))
+    if (headShrunk && !wormTportPending && !liveWormholeAt(aheadX, aheadY)
+            && !(wormEntryId !== -1 && standsOn(head, wormholies[wormEntryId]))) {
         head.scale = pow_super > 0 ? 1.3 : 1;
+        headShrunk = false;
+    }
 
     var tail = snake[snakeslength[0] - 1];
     // While a teleport is pending the exit must stay named, even with the
@@ -836,6 +848,7 @@ function setupLevel() {
     // A level that ended in the middle of a trip must not teleport the new
     // snake to a wormhole that no longer exists.
     wormTportPending = false;
+    headShrunk = false;
 
     stats.maxLevel = L + 1;
     if (L > 9 && L < 20) {

@@ -402,6 +402,39 @@ Rectangle {
             border.color: "lightblue"
             opacity: 0.75
             visible: false
+
+            // What the end of a game fills in; the panel's layout comes with
+            // the menus.
+            ListModel {
+                id: gameStatsMdl
+                objectName: "gameStatsMdl"
+            }
+            ListView {
+                id: highScoreView
+                objectName: "highScoreView"
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                y: 10
+                width: gameOverPanel.width / 3
+                height: gameOverPanel.height / 2.2
+                spacing: 3
+                model: hsModel
+                delegate: Text {
+                    width: highScoreView.width
+                    horizontalAlignment: Text.AlignRight
+                    color: ListView.isCurrentItem ? "white" : "yellow"
+                    text: playername + ": " + highscore
+                }
+            }
+            GliButton {
+                id: gameOverExit
+                objectName: "gameOverExit"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: height / 5
+                width: gameOverPanel.width / 4
+                text: "Continue"
+            }
         }
         Rectangle {
             id: helpPanel
