@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 using Row = QPair<QString, int>;
 using Rows = QList<Row>;
 Q_DECLARE_METATYPE(Rows)
@@ -65,6 +67,8 @@ private slots:
     void modelRoles();
     void bestScores_data();
     void bestScores();
+    void bestScoresOnLargeTables_data();
+    void bestScoresOnLargeTables();
     void modelRefreshListsNewScore();
     void modelWithoutTable();
 
@@ -559,6 +563,97 @@ void TestHighScores::bestScores()
     model.setQuery(QString::fromLatin1(bestScoresQuery), QSqlDatabase());
     QVERIFY2(!model.lastError().isValid(), qPrintable(model.lastError().text()));
     QCOMPARE(modelRows(model), listed);
+}
+
+// The listing rule, counted the slow and obvious way.
+static Rows expectedBest(const Rows &rows)
+{
+    Rows qualifying;
+    for (const Row &row : rows) {
+        int atOrAbove = 0;
+        for (const Row &other : rows)
+            atOrAbove += other.first == row.first && other.second >= row.second;
+        if (atOrAbove <= 3)
+            qualifying.append(row);
+    }
+    std::stable_sort(qualifying.begin(), qualifying.end(),
+                     [](const Row &a, const Row &b) { return a.second > b.second; });
+    return qualifying.mid(0, 25);
+}
+
+void TestHighScores::bestScoresOnLargeTables_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QRandomGenerator random(7);
+
+    Rows spread;
+    for (int i = 0; i < 3000; ++i)
+        spread.append({ QStringLiteral("P%1").arg(random.bounded(300)), random.bounded(100000) });
+    QTest::newRow("3000 rows, 300 players") << spread;
+
+    // The top 1000 rows belong to two players: only six of them qualify, so
+    // the rest of the list comes from further down.
+    Rows owned;
+    for (int i = 0; i < 1200; ++i)
+        owned.append({ i % 2 ? QStringLiteral("Ann") : QStringLiteral("Bea"), 50000 + i });
+    for (int i = 0; i < 800; ++i)
+        owned.append({ QStringLiteral("Q%1").arg(i), 10000 + i * 3 });
+    QTest::newRow("two players own the top") << owned;
+
+    // Many equal scores around the 1000th row.
+    Rows ties;
+    for (int i = 0; i < 1500; ++i)
+        ties.append({ QStringLiteral("T%1").arg(i % 40), 1000 - i / 100 });
+    QTest::newRow("ties across the first thousand") << ties;
+
+    Rows exact;
+    for (int i = 0; i < 1000; ++i)
+        exact.append({ QStringLiteral("E%1").arg(i % 9), i });
+    QTest::newRow("exactly 1000 rows, nine players") << exact;
+}
+
+void TestHighScores::bestScoresOnLargeTables()
+{
+    QFETCH(Rows, rows);
+
+    openStore();
+    store->initGlidewyrmDB();
+    store->wipeLocalScores();
+    QSqlDatabase::database().transaction();
+    insertRows(rows);
+    QSqlDatabase::database().commit();
+
+    SqlQueryModel model;
+    model.setQuery(QString::fromLatin1(bestScoresQuery), QSqlDatabase());
+    QVERIFY2(!model.lastError().isValid(), qPrintable(model.lastError().text()));
+    const Rows listed = modelRows(model);
+    const Rows expected = expectedBest(rows);
+
+    // Equal scores come in no fixed order, and a tie at the 25th place may be
+    // settled either way: compare the scores, and the rows above the last score.
+    auto scores = [](const Rows &list) {
+        QList<int> result;
+        for (const Row &row : list)
+            result.append(row.second);
+        return result;
+    };
+    QCOMPARE(scores(listed), scores(expected));
+    auto above = [&](Rows list) {
+        const int last = expected.isEmpty() ? 0 : expected.last().second;
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [last](const Row &row) { return row.second <= last; }),
+                   list.end());
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    QCOMPARE(above(listed), above(expected));
+    // Every listed row must qualify.
+    for (const Row &row : listed) {
+        int atOrAbove = 0;
+        for (const Row &other : rows)
+            atOrAbove += other.first == row.first && other.second >= row.second;
+        QVERIFY2(atOrAbove <= 3, qPrintable(row.first));
+    }
 }
 
 void TestHighScores::modelRefreshListsNewScore()
