@@ -1,0 +1,215 @@
+"""A tiny deterministic synthesiser: oscillators, envelopes, filters, drums.
+
+Sample rate is fixed at 44.1 kHz.  Every random source takes a seed so the
+generated audio is byte-for-byte repeatable.
+"""
+import functools
+import subprocess
+import wave
+
+import numpy as np
+from scipy import signal
+
+SR = 44100
+
+
+def times(dur):
+    return np.arange(int(round(dur * SR))) / SR
+
+
+def midi_hz(m):
+    return 440.0 * 2 ** ((np.asarray(m, np.float64) - 69) / 12.0)
+
+
+def phase_of(freq, n):
+    f = np.broadcast_to(np.asarray(freq, np.float64), (n,))
+    return np.cumsum(f) / SR
+
+
+def _blep(t, dt):
+    out = np.zeros_like(t)
+    a = t < dt
+    x = t[a] / dt[a] if np.ndim(dt) else t[a] / dt
+    out[a] = 2 * x - x * x - 1
+    b = t > 1 - dt
+    x = (t[b] - 1) / (dt[b] if np.ndim(dt) else dt)
+    out[b] = x * x + 2 * x + 1
+    return out
+
+
+def saw(freq, n):
+    ph = phase_of(freq, n)
+    t = np.mod(ph, 1.0)
+    dt = np.broadcast_to(np.asarray(freq, np.float64), (n,)) / SR
+    return 2 * t - 1 - _blep(t, dt)
+
+
+def square(freq, n, duty=0.5):
+    ph = phase_of(freq, n)
+    dt = np.broadcast_to(np.asarray(freq, np.float64), (n,)) / SR
+    t1 = np.mod(ph, 1.0)
+    t2 = np.mod(ph + (1 - duty), 1.0)
+    s1 = 2 * t1 - 1 - _blep(t1, dt)
+    s2 = 2 * t2 - 1 - _blep(t2, dt)
+    return (s1 - s2) * 0.5
+
+
+def sine(freq, n):
+    return np.sin(2 * np.pi * phase_of(freq, n))
+
+
+def tri(freq, n):
+    t = np.mod(phase_of(freq, n), 1.0)
+    return 4 * np.abs(t - 0.5) - 1
+
+
+def noise(n, seed):
+    return np.random.default_rng(seed).uniform(-1, 1, n)
+
+
+def adsr(n, a=0.01, d=0.1, s=0.7, r=0.1, hold=None):
+    """Envelope of n samples; the note is held for `hold` s, then released."""
+    t = np.arange(n) / SR
+    hold = (n / SR - r) if hold is None else hold
+    env = np.where(t < a, t / max(a, 1e-6), s + (1 - s) * np.exp(-(t - a) / max(d, 1e-6)))
+    level_at_release = np.interp(hold, t, env) if n else 0
+    rel = t >= hold
+    env[rel] = level_at_release * np.exp(-(t[rel] - hold) / max(r / 4, 1e-6))
+    return env
+
+
+def decay(n, tau):
+    return np.exp(-np.arange(n) / SR / tau)
+
+
+def fade(x, fin=0.005, fout=0.02):
+    x = x.copy()
+    a, b = int(fin * SR), int(fout * SR)
+    if a:
+        x[:a] *= np.linspace(0, 1, a)
+    if b:
+        x[-b:] *= np.linspace(1, 0, b)
+    return x
+
+
+@functools.lru_cache(maxsize=None)
+def _sos(kind, f, order=2, f2=None):
+    if kind == 'bandpass':
+        return signal.butter(order, [f / (SR / 2), f2 / (SR / 2)], btype='band', output='sos')
+    return signal.butter(order, min(f, SR / 2 - 100) / (SR / 2), btype=kind, output='sos')
+
+
+def lowpass(x, f, order=2):
+    return signal.sosfilt(_sos('low', float(f), order), x)
+
+
+def highpass(x, f, order=2):
+    return signal.sosfilt(_sos('high', float(f), order), x)
+
+
+def bandpass(x, f1, f2, order=2):
+    return signal.sosfilt(_sos('bandpass', float(f1), order, float(f2)), x)
+
+
+def sweep_lowpass(x, f_start, f_end, blocks=64):
+    """A moving low-pass, done block by block with carried filter state."""
+    out = np.zeros_like(x)
+    edges = np.linspace(0, len(x), blocks + 1).astype(int)
+    zi = None
+    for i in range(blocks):
+        f = f_start * (f_end / f_start) ** (i / max(1, blocks - 1))
+        sos = signal.butter(2, min(f, SR / 2 - 200) / (SR / 2), output='sos')
+        if zi is None:
+            zi = np.zeros((sos.shape[0], 2))
+        out[edges[i]:edges[i + 1]], zi = signal.sosfilt(sos, x[edges[i]:edges[i + 1]], zi=zi)
+    return out
+
+
+def echo(x, delay, feedback=0.35, taps=4, circular=False):
+    out = x.copy()
+    d = int(delay * SR)
+    g = 1.0
+    for k in range(1, taps + 1):
+        g *= feedback
+        if circular:
+            out += g * np.roll(x, d * k)
+        else:
+            if d * k >= len(x):
+                break
+            out[d * k:] += g * x[:-d * k]
+    return out
+
+
+def reverb(x, seed=5, size=0.6, mix=0.25):
+    """Cheap room: convolve with a decaying noise burst."""
+    n = int(size * SR)
+    ir = noise(n, seed) * decay(n, size / 5)
+    ir = lowpass(ir, 5000)
+    ir[0] = 0
+    wet = signal.fftconvolve(x, ir)[:len(x)]
+    wet /= (np.max(np.abs(wet)) + 1e-9)
+    dry_peak = np.max(np.abs(x)) + 1e-9
+    return x + mix * wet * dry_peak
+
+
+# --- drums ---------------------------------------------------------------
+
+def kick(dur=0.4):
+    n = int(dur * SR)
+    t = np.arange(n) / SR
+    f = 45 + 110 * np.exp(-t / 0.04)
+    body = sine(f, n) * decay(n, 0.16)
+    click = lowpass(noise(n, 1), 3000) * decay(n, 0.004)
+    return np.tanh((body + 0.3 * click) * 1.6)
+
+
+def snare(dur=0.3, seed=2):
+    n = int(dur * SR)
+    nz = bandpass(noise(n, seed), 1200, 7000) * decay(n, 0.07)
+    tone = sine(190 * (1 + 0.2 * decay(n, 0.02)), n) * decay(n, 0.05)
+    return 0.9 * nz + 0.6 * tone
+
+
+def hat(dur=0.06, seed=3, tau=0.018):
+    n = int(dur * SR)
+    return highpass(noise(n, seed), 7000) * decay(n, tau)
+
+
+def crash(dur=1.8, seed=4):
+    n = int(dur * SR)
+    return highpass(noise(n, seed), 3500) * decay(n, 0.55)
+
+
+# --- output --------------------------------------------------------------
+
+def normalise(x, peak=0.89):
+    m = np.max(np.abs(x))
+    return x * (peak / m) if m > 0 else x
+
+
+def soft_limit(x, ceiling=0.95):
+    return ceiling * np.tanh(x / ceiling)
+
+
+def write_wav(path, x, channels=1):
+    """16-bit PCM WAV; x is (n,) or (n, 2)."""
+    x = np.asarray(x)
+    if channels == 2 and x.ndim == 1:
+        x = np.stack([x, x], axis=1)
+    pcm = np.clip(np.round(x * 32767), -32768, 32767).astype('<i2')
+    with wave.open(path, 'wb') as w:
+        w.setnchannels(channels)
+        w.setsampwidth(2)
+        w.setframerate(SR)
+        w.writeframes(pcm.tobytes())
+
+
+def write_mp3(path, x, channels=1, bitrate=128, tmp=None):
+    tmp = tmp or path + '.tmp.wav'
+    write_wav(tmp, x, channels)
+    try:
+        subprocess.run(['lame', '--quiet', '--noreplaygain', '-q', '2', '-b', str(bitrate),
+                        '-m', 'j' if channels == 2 else 'm', tmp, path], check=True)
+    finally:
+        import os
+        os.remove(tmp)
