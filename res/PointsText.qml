@@ -10,7 +10,10 @@ VisualEntity {
 
     Text {
         id: textItem
+        // Exactly on the point, not rounded to a pixel: the burst scales and
+        // turns about it, which would magnify any offset.
         anchors.centerIn: parent
+        anchors.alignWhenCentered: false
         text: "+100"
         color: "#33FF33"
         opacity: 0.95

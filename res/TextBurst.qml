@@ -10,7 +10,10 @@ VisualEntity {
 
     Text {
         id: textItem
+        // Exactly on the point, not rounded to a pixel: the burst scales and
+        // turns about it, which would magnify any offset.
         anchors.centerIn: parent
+        anchors.alignWhenCentered: false
         text: "TEXTBURST"
         color: "black"
         opacity: 0.95

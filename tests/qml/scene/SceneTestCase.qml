@@ -1,0 +1,75 @@
+import QtQuick 2.12
+import QtTest 1.12
+
+// A TestCase that loads the real compiled scene, fresh for every test, as a
+// child of the item around it, and throws it away afterwards.
+TestCase {
+    id: sceneTest
+
+    property Item scene: null
+
+    // Loads "qrc:/res/main.qml" at the given size, with the start-up logo and
+    // the title out of the way, as they are during play.
+    function loadScene(w, h) {
+        var c = Qt.createComponent("qrc:/res/main.qml");
+        verify(c.status === Component.Ready, c.errorString());
+        scene = c.createObject(sceneTest.parent, { width: w || 1920, height: h || 1080 });
+        verify(scene !== null, "the scene was not created");
+        obj("logofade").visible = false;
+        obj("mainPanel").visible = false;
+        return scene;
+    }
+
+    // An object of the scene by its objectName; fails the test when missing.
+    function obj(name, from) {
+        var o = findChild(from || scene, name);
+        verify(o !== null, "no object named " + name);
+        return o;
+    }
+
+    // A grid item from one of the rules script's factories, sized to a cell
+    // the way the rules engine does it, and put on a cell.
+    function makeEntity(factory, parentItem, c, r, props) {
+        var root = scene;
+        var item = root.rules[factory].createObject(parentItem || obj("gameField"), props || {});
+        verify(item !== null, "factory " + factory + " made nothing");
+        item.width = Qt.binding(function() { return root.cellWidth; });
+        item.height = Qt.binding(function() { return root.cellHeight; });
+        if (c !== undefined)
+            item.moveTo(c, r);
+        return item;
+    }
+
+    function sameColor(actual, expected, msg) {
+        verify(Qt.colorEqual(actual, expected), (msg ? msg + ": " : "") + actual + " is not " + expected);
+    }
+
+    // True once the object behind a reference has been deleted.
+    function gone(item) {
+        return typeof item.x === "undefined";
+    }
+
+    // Every value that target[property] takes while fn runs and for ms after,
+    // as the animation clock writes them.
+    function record(target, property, fn, ms) {
+        var values = [];
+        var push = function() { values.push(target[property]); };
+        target[property + "Changed"].connect(push);
+        fn();
+        wait(ms);
+        target[property + "Changed"].disconnect(push);
+        return values;
+    }
+
+    function cleanup() {
+        if (scene) {
+            obj("heartbeat").running = false;
+            obj("levelCompleteTimeout").running = false;
+            scene.destroy();
+            scene = null;
+            wait(0);
+        }
+    }
+
+    when: windowShown
+}
