@@ -422,7 +422,7 @@ LEVELS = [
                    water0=(50, 30, 55), water1=(15, 8, 20), glow=(230, 90, 200))),
     ('factory', dict(sky0=(5, 15, 20), sky1=(30, 70, 70), smoke=(50, 80, 70), far=(20, 35, 40), dark=(8, 14, 16),
                      stripe=(200, 160, 30), window=(120, 255, 160), ground0=(20, 30, 30), ground1=(8, 12, 12), pipe=(80, 60, 40))),
-    ('night', dict(sky0=(2, 10, 16), sky1=(10, 50, 60), nebula=(20, 90, 90), moon=(255, 200, 150), hill1=(10, 30, 30), hill2=(4, 14, 14))),
+    ('night', dict(sky0=(4, 24, 34), sky1=(20, 90, 100), nebula=(60, 150, 140), moon=(255, 200, 150), hill1=(14, 50, 50), hill2=(6, 24, 24))),
     ('cave', dict(rock0=(40, 22, 16), rock1=(80, 45, 30), deep=(12, 4, 2), crystal=(230, 120, 40))),
     ('lab', dict(wall0=(55, 40, 60), wall1=(35, 25, 42), floor0=(40, 30, 40), floor1=(16, 12, 18), shelf=(90, 80, 100),
                  liquid=[(255, 160, 40), (60, 220, 200), (200, 60, 60)])),
@@ -437,7 +437,7 @@ LEVELS = [
                    dune2=(30, 34, 20), barrel=(140, 40, 40), puddle=(200, 220, 40))),
     ('aurora', dict(sky0=(10, 2, 16), sky1=(40, 10, 40), aurora=[(230, 60, 160), (60, 200, 230)], mount=(28, 12, 30), fore=(10, 4, 12))),
     ('forest', dict(sky0=(40, 20, 10), sky1=(110, 60, 30), fog=(120, 80, 50), tree=(20, 10, 6))),
-    ('hex', dict(cell0=(10, 30, 20), cell1=(20, 50, 30), edge=(4, 12, 8), lit=(90, 160, 60))),
+    ('hex', dict(cell0=(20, 50, 50), cell1=(30, 70, 80), edge=(4, 12, 12), lit=(70, 140, 170))),
 ]
 
 
@@ -487,7 +487,7 @@ def nature():
     a = fill_poly(a, ridge(rng, 0.78, 0.1, 4, 100, w, h), (30, 60, 35))
     # a river that slowly turns to green goo
     river = np.abs(y - (0.86 + 0.03 * np.sin(x * 9))) < 0.025 + 0.01 * np.sin(x * 23)
-    a = np.where(river[..., None], mix((60, 90, 140), (100, 200, 40), np.clip((x - 0.3) / 0.5, 0, 1)), a)
+    a = np.where(river[..., None], mix((60, 90, 140), (170, 190, 20), np.clip((x - 0.3) / 0.5, 0, 1)), a)
     d_im = to_img(a)
     dr = ImageDraw.Draw(d_im)
     for k in range(120):

@@ -1,0 +1,790 @@
+// Checks the game's compiled-in art, music and sounds: that every file the
+// scene asks for is there under its resource path, in the form the toolkit
+// can use (a PNG with alpha for a sprite, a one-frame GIF for a background,
+// a 16-bit PCM WAV for a SoundEffect, a decodable MP3 for an Audio), and
+// that the pictures keep the properties the game and its screenshot tests
+// rely on: fixed pixel sizes, the five signature colours, calm backgrounds.
+
+#include <QAudioBuffer>
+#include <QAudioDecoder>
+#include <QAudioDeviceInfo>
+#include <QColor>
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QScopedPointer>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtEndian>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+enum class Kind { Png, Gif, Jpeg, Wav, Mp3 };
+
+struct Asset {
+    const char *path;    // relative to /res/
+    Kind kind;
+    int width;           // 0: the game does not depend on the size
+    int height;
+    bool sprite;         // drawn over the field: needs a transparent surround
+    double seconds;      // rough length of a sound, 0 for pictures
+};
+
+const Asset assets[] = {
+    {"gfx/body1.png", Kind::Png, 512, 512, true, 0},
+    {"gfx/face1.png", Kind::Png, 512, 512, true, 0},
+    {"gfx/super_head.png", Kind::Png, 512, 512, true, 0},
+    {"gfx/super_body.png", Kind::Png, 512, 512, true, 0},
+    {"gfx/toxicwaste1.png", Kind::Png, 64, 64, true, 0},
+    {"gfx/toxicwaste6.png", Kind::Png, 64, 64, true, 0},
+    {"gfx/chocolates.png", Kind::Png, 256, 256, true, 0},
+    {"gfx/cake.png", Kind::Png, 256, 256, true, 0},
+    {"gfx/XO Deathsmoke.png", Kind::Png, 32, 32, true, 0},
+    {"gfx/spinach2.png", Kind::Png, 64, 64, true, 0},
+    {"gfx/Wormhole.png", Kind::Png, 64, 64, true, 0},
+    {"gfx/mystery.png", Kind::Png, 256, 256, true, 0},
+    {"gfx/mysval.png", Kind::Png, 256, 256, true, 0},
+    {"gfx/atom.png", Kind::Png, 512, 512, true, 0},
+    {"gfx/smallToxic.png", Kind::Png, 32, 32, true, 0},
+    {"gfx/pause.png", Kind::Png, 30, 30, true, 0},
+    {"gfx/arrow1.png", Kind::Png, 32, 32, true, 0},
+    {"gfx/arrow2.png", Kind::Png, 32, 32, true, 0},
+    {"gfx/arrow3.png", Kind::Png, 32, 32, true, 0},
+    {"gfx/arrow4.png", Kind::Png, 32, 32, true, 0},
+    {"gfx/fog.png", Kind::Png, 480, 300, false, 0},
+    {"gfx/Ouroboros-Tirel.png", Kind::Png, 512, 548, true, 0},
+    {"gfx/mossfenlogo.png", Kind::Png, 1000, 674, true, 0},
+    {"gfx/VorpidTitle.png", Kind::Png, 600, 400, true, 0},
+    {"gfx/help.png", Kind::Png, 1280, 800, false, 0},
+    {"gfx/arrowkeys.png", Kind::Png, 512, 512, true, 0},
+    {"gfx/dpad.png", Kind::Png, 512, 512, true, 0},
+    {"gfx/VG2.png", Kind::Png, 736, 448, false, 0},
+    {"gfx/LevelComplete.png", Kind::Png, 600, 400, true, 0},
+    {"gfx/presents.png", Kind::Png, 0, 0, true, 0},
+    {"gfx/wrapped_present.png", Kind::Png, 0, 0, true, 0},
+    {"gfx/cloud.png", Kind::Png, 0, 0, true, 0},
+    {"gfx/contract.png", Kind::Png, 0, 0, true, 0},
+    {"gfx/expand.png", Kind::Png, 0, 0, true, 0},
+    {"gfx/scramble.png", Kind::Png, 0, 0, true, 0},
+    {"gfx/waves.png", Kind::Png, 0, 0, true, 0},
+    {"gfx/perspective.png", Kind::Png, 0, 0, true, 0},
+    {"gfx/white_scissors.png", Kind::Png, 0, 0, true, 0},
+    {"gfx/skull.png", Kind::Png, 0, 0, true, 0},
+    {"Backgrounds/Nature.jpg", Kind::Jpeg, 3840, 1200, false, 0},
+    {"audio/Road Trip.mp3", Kind::Mp3, 0, 0, false, 87.0},
+    {"audio/SEfunny.mp3", Kind::Mp3, 0, 0, false, 19.6},
+    {"audio/SEspooky.mp3", Kind::Mp3, 0, 0, false, 27.6},
+    {"audio/SEScissors.mp3", Kind::Mp3, 0, 0, false, 0.9},
+    {"audio/SEwavyIn.mp3", Kind::Mp3, 0, 0, false, 8.7},
+    {"audio/SEwavyOut.mp3", Kind::Mp3, 0, 0, false, 2.1},
+    {"audio/SEnyah.mp3", Kind::Mp3, 0, 0, false, 7.4},
+    {"audio/SEFoghorn.wav", Kind::Wav, 0, 0, false, 2.3},
+    {"audio/SEpartyhorn.wav", Kind::Wav, 0, 0, false, 1.4},
+    {"audio/SEbagpop.wav", Kind::Wav, 0, 0, false, 0.8},
+    {"audio/SEoctavedrop.wav", Kind::Wav, 0, 0, false, 3.8},
+    {"audio/SEBad01.wav", Kind::Wav, 0, 0, false, 2.1},
+    {"audio/SEupbeat.wav", Kind::Wav, 0, 0, false, 1.1},
+    {"audio/SEcombo.wav", Kind::Wav, 0, 0, false, 1.1},
+    {"audio/SEcomboLost.wav", Kind::Wav, 0, 0, false, 1.5},
+    {"audio/SEcongrats.wav", Kind::Wav, 0, 0, false, 2.5},
+    {"audio/SEwarp.wav", Kind::Wav, 0, 0, false, 4.9},
+    {"audio/SEbump.wav", Kind::Wav, 0, 0, false, 1.0},
+    {"audio/SEMetalUp.wav", Kind::Wav, 0, 0, false, 1.6},
+    {"audio/SEMetalDown.wav", Kind::Wav, 0, 0, false, 1.6},
+    {"audio/SECrash.wav", Kind::Wav, 0, 0, false, 1.1},
+    {"audio/SEMysbox.wav", Kind::Wav, 0, 0, false, 1.0},
+    {"audio/SEMysboxSpec.wav", Kind::Wav, 0, 0, false, 1.2},
+    {"audio/SEperspective.wav", Kind::Wav, 0, 0, false, 2.0},
+    {"audio/SEperspecClose.wav", Kind::Wav, 0, 0, false, 3.0},
+    {"audio/SEexpand.wav", Kind::Wav, 0, 0, false, 2.0},
+    {"audio/SEcontract.wav", Kind::Wav, 0, 0, false, 2.0},
+};
+
+QVector<Asset> allAssets()
+{
+    QVector<Asset> out(std::begin(assets), std::end(assets));
+    // The level backgrounds, named the way the level builder names them.
+    static QVector<QByteArray> names;
+    if (names.isEmpty()) {
+        for (int k = 1; k <= 30; ++k)
+            names.append(QByteArray("Backgrounds/Background-(") + QByteArray::number(k) + ").gif");
+    }
+    for (const QByteArray &n : names)
+        out.append({n.constData(), Kind::Gif, 960, 540, false, 0});
+    return out;
+}
+
+QString resourcePath(const char *path) { return QStringLiteral(":/res/") + QString::fromUtf8(path); }
+
+// The colours the player (and the screenshot tests) tell the grid things by.
+struct Signature {
+    const char *what;
+    QColor colour;
+    QVector<const char *> pictures;
+};
+
+const QVector<Signature> &signatures()
+{
+    static const QVector<Signature> s = {
+        {"head", QColor(255, 48, 192), {"gfx/body1.png"}},
+        {"can", QColor(255, 214, 0), {"gfx/toxicwaste1.png", "gfx/toxicwaste6.png", "gfx/smallToxic.png"}},
+        {"spinach", QColor(34, 170, 60), {"gfx/spinach2.png"}},
+        {"box", QColor(160, 64, 255), {"gfx/mystery.png"}},
+        {"wormhole", QColor(0, 200, 255), {"gfx/Wormhole.png"}},
+    };
+    return s;
+}
+
+double distance(QRgb a, const QColor &b)
+{
+    const double dr = qRed(a) - b.red(), dg = qGreen(a) - b.green(), db = qBlue(a) - b.blue();
+    return std::sqrt(dr * dr + dg * dg + db * db);
+}
+
+double luminance(QRgb p) { return (0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p)) / 255.0; }
+
+// Share of the picture's opaque pixels that are within tol of a colour.
+double colourShare(const QImage &img, const QColor &c, double tol, bool opaqueOnly = true)
+{
+    qint64 hit = 0, total = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            if (opaqueOnly && qAlpha(line[x]) < 200)
+                continue;
+            ++total;
+            if (distance(line[x], c) < tol)
+                ++hit;
+        }
+    }
+    return total ? double(hit) / total : 0.0;
+}
+
+QImage loadArgb(const QString &path)
+{
+    QImageReader r(path);
+    return r.read().convertToFormat(QImage::Format_ARGB32);
+}
+
+// --- WAV header ------------------------------------------------------------
+
+struct WavInfo {
+    bool riffWave = false;
+    bool haveFmt = false;
+    bool haveData = false;
+    quint16 format = 0;
+    quint16 channels = 0;
+    quint32 rate = 0;
+    quint16 bits = 0;
+    quint16 blockAlign = 0;
+    QByteArray data;
+};
+
+WavInfo parseWav(const QByteArray &bytes)
+{
+    WavInfo w;
+    if (bytes.size() < 12 || bytes.left(4) != "RIFF" || bytes.mid(8, 4) != "WAVE")
+        return w;
+    w.riffWave = true;
+    int pos = 12;
+    while (pos + 8 <= bytes.size()) {
+        const QByteArray id = bytes.mid(pos, 4);
+        const quint32 len = qFromLittleEndian<quint32>(bytes.constData() + pos + 4);
+        const int body = pos + 8;
+        if (quint64(body) + len > quint64(bytes.size()))
+            break;
+        if (id == "fmt " && len >= 16) {
+            const char *p = bytes.constData() + body;
+            w.format = qFromLittleEndian<quint16>(p);
+            w.channels = qFromLittleEndian<quint16>(p + 2);
+            w.rate = qFromLittleEndian<quint32>(p + 4);
+            w.blockAlign = qFromLittleEndian<quint16>(p + 12);
+            w.bits = qFromLittleEndian<quint16>(p + 14);
+            w.haveFmt = true;
+        } else if (id == "data") {
+            w.data = bytes.mid(body, int(len));
+            w.haveData = true;
+        }
+        pos = body + int(len) + int(len & 1);
+    }
+    return w;
+}
+
+// --- MP3 decoding ------------------------------------------------------------
+
+struct Decoded {
+    QString error;
+    int rate = 0;
+    QVector<float> mono;  // mixed down, -1..1
+    double seconds() const { return rate ? double(mono.size()) / rate : 0.0; }
+};
+
+Decoded decode(const QString &resource)
+{
+    Decoded out;
+    // The decoder reads files; hand it a copy of the compiled-in bytes.
+    QTemporaryDir dir;
+    const QString copy = dir.path() + QStringLiteral("/sound.mp3");
+    if (!QFile::copy(resource, copy)) {
+        out.error = QStringLiteral("cannot copy resource");
+        return out;
+    }
+    QAudioDecoder decoder;
+    QAudioFormat fmt;
+    fmt.setCodec(QStringLiteral("audio/pcm"));
+    fmt.setSampleType(QAudioFormat::SignedInt);
+    fmt.setSampleSize(16);
+    fmt.setByteOrder(QAudioFormat::LittleEndian);
+    fmt.setChannelCount(1);
+    fmt.setSampleRate(44100);
+    decoder.setAudioFormat(fmt);
+    decoder.setSourceFilename(copy);
+
+    QEventLoop loop;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &loop, [&] {
+        out.error = QStringLiteral("decoding timed out");
+        loop.quit();
+    });
+    QObject::connect(&decoder, &QAudioDecoder::bufferReady, &loop, [&] {
+        while (decoder.bufferAvailable()) {
+            const QAudioBuffer b = decoder.read();
+            const QAudioFormat f = b.format();
+            out.rate = f.sampleRate();
+            const int ch = qMax(1, f.channelCount());
+            const int frames = b.frameCount();
+            for (int i = 0; i < frames; ++i) {
+                float sum = 0;
+                for (int c = 0; c < ch; ++c) {
+                    const int idx = i * ch + c;
+                    if (f.sampleType() == QAudioFormat::Float && f.sampleSize() == 32)
+                        sum += b.constData<float>()[idx];
+                    else if (f.sampleType() == QAudioFormat::SignedInt && f.sampleSize() == 16)
+                        sum += b.constData<qint16>()[idx] / 32768.0f;
+                    else if (f.sampleType() == QAudioFormat::SignedInt && f.sampleSize() == 32)
+                        sum += b.constData<qint32>()[idx] / 2147483648.0f;
+                    else if (f.sampleType() == QAudioFormat::UnSignedInt && f.sampleSize() == 8)
+                        sum += (b.constData<quint8>()[idx] - 128) / 128.0f;
+                }
+                out.mono.append(sum / ch);
+            }
+        }
+    });
+    QObject::connect(&decoder, &QAudioDecoder::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&decoder, QOverload<QAudioDecoder::Error>::of(&QAudioDecoder::error), &loop,
+                     [&](QAudioDecoder::Error) {
+                         out.error = decoder.errorString();
+                         if (out.error.isEmpty())
+                             out.error = QStringLiteral("decoder error");
+                         loop.quit();
+                     });
+    guard.start(60000);
+    decoder.start();
+    loop.exec();
+    decoder.stop();
+    return out;
+}
+
+double rms(const QVector<float> &v, int from, int count)
+{
+    double s = 0;
+    const int end = qMin(v.size(), from + count);
+    for (int i = qMax(0, from); i < end; ++i)
+        s += double(v[i]) * v[i];
+    return end > from ? std::sqrt(s / (end - from)) : 0.0;
+}
+
+}  // namespace
+
+class tst_Assets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void compiledInListIsComplete();
+    void sourceTreeMatchesCompiledIn_data();
+    void sourceTreeMatchesCompiledIn();
+    void pictures_data();
+    void pictures();
+    void signatureColours_data();
+    void signatureColours();
+    void signatureColoursAreDistinct();
+    void backgroundsAreDistinct();
+    void backgroundsStayBehind_data();
+    void backgroundsStayBehind();
+    void fogHasClearCentre();
+    void arrowsPointTheirWay_data();
+    void arrowsPointTheirWay();
+    void faceLooksRight();
+    void wavs_data();
+    void wavs();
+    void mp3sDecode_data();
+    void mp3sDecode();
+    void musicLoopsWithoutSeam();
+    void soundItemsLoad_data();
+    void soundItemsLoad();
+    void applicationIcon();
+    void totalSizeIsModest();
+};
+
+void tst_Assets::compiledInListIsComplete()
+{
+    QSet<QString> expected;
+    for (const Asset &a : allAssets())
+        expected.insert(resourcePath(a.path));
+    QSet<QString> found;
+    for (const char *dir : {":/res/gfx", ":/res/audio", ":/res/Backgrounds"}) {
+        QDirIterator it(QString::fromLatin1(dir), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found.insert(it.next());
+    }
+    const QSet<QString> missing = expected - found;
+    const QSet<QString> stray = found - expected;
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("missing: ") + QStringList(missing.values()).join(", ")));
+    QVERIFY2(stray.isEmpty(), qPrintable(QStringLiteral("not named by the game: ") + QStringList(stray.values()).join(", ")));
+}
+
+void tst_Assets::sourceTreeMatchesCompiledIn_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const Asset &a : allAssets())
+        QTest::newRow(a.path) << QString::fromUtf8(a.path);
+}
+
+void tst_Assets::sourceTreeMatchesCompiledIn()
+{
+    // A stale build would carry different bytes than the committed file.
+    QFETCH(QString, path);
+    QFile src(QStringLiteral(ASSET_SOURCE_DIR "/") + path);
+    QFile res(QStringLiteral(":/res/") + path);
+    QVERIFY2(src.open(QIODevice::ReadOnly), qPrintable(src.fileName()));
+    QVERIFY2(res.open(QIODevice::ReadOnly), qPrintable(res.fileName()));
+    QCOMPARE(QCryptographicHash::hash(res.readAll(), QCryptographicHash::Sha1),
+             QCryptographicHash::hash(src.readAll(), QCryptographicHash::Sha1));
+}
+
+void tst_Assets::pictures_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("sprite");
+    for (const Asset &a : allAssets()) {
+        QByteArray fmt;
+        switch (a.kind) {
+        case Kind::Png: fmt = "png"; break;
+        case Kind::Gif: fmt = "gif"; break;
+        case Kind::Jpeg: fmt = "jpeg"; break;
+        default: continue;
+        }
+        QTest::newRow(a.path) << resourcePath(a.path) << fmt << QSize(a.width, a.height) << a.sprite;
+    }
+}
+
+void tst_Assets::pictures()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, size);
+    QFETCH(bool, sprite);
+
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    QVERIFY2(reader.canRead(), qPrintable(reader.errorString()));
+    QCOMPARE(reader.format(), format);
+    if (format == "gif") {
+        // The level backgrounds are still pictures, not animations.
+        QCOMPARE(reader.imageCount(), 1);
+    }
+    const QImage img = reader.read();
+    QVERIFY2(!img.isNull(), qPrintable(reader.errorString()));
+    if (size.isValid() && !size.isEmpty())
+        QCOMPARE(img.size(), size);
+    else
+        QVERIFY(img.width() >= 64 && img.height() >= 64);
+
+    if (sprite) {
+        QVERIFY2(img.hasAlphaChannel(), "a sprite needs alpha");
+        const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+        // drawn over the field: the corners show the ground through ...
+        for (const QPoint &p : {QPoint(0, 0), QPoint(argb.width() - 1, 0), QPoint(0, argb.height() - 1),
+                                QPoint(argb.width() - 1, argb.height() - 1)})
+            QVERIFY2(qAlpha(argb.pixel(p)) < 40, qPrintable(QStringLiteral("corner %1,%2 is opaque").arg(p.x()).arg(p.y())));
+        // ... and there is something to see
+        qint64 opaque = 0;
+        for (int y = 0; y < argb.height(); ++y)
+            for (int x = 0; x < argb.width(); ++x)
+                opaque += qAlpha(argb.pixel(x, y)) > 128;
+        QVERIFY2(opaque > qint64(argb.width()) * argb.height() / 20, "sprite is nearly empty");
+    }
+}
+
+void tst_Assets::signatureColours_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("what");
+    for (const Signature &s : signatures())
+        for (const char *p : s.pictures)
+            QTest::newRow(p) << resourcePath(p) << s.colour << QString::fromLatin1(s.what);
+}
+
+void tst_Assets::signatureColours()
+{
+    // Each grid thing has one colour that covers a good part of it, and it is
+    // its own: no other thing's colour covers it as much.
+    QFETCH(QString, path);
+    QFETCH(QColor, colour);
+    QFETCH(QString, what);
+    const QImage img = loadArgb(path);
+    QVERIFY(!img.isNull());
+    const double own = colourShare(img, colour, 40);
+    QVERIFY2(own >= 0.12, qPrintable(QStringLiteral("%1 covers only %2 of %3").arg(what).arg(own).arg(path)));
+    for (const Signature &other : signatures()) {
+        if (QString::fromLatin1(other.what) == what)
+            continue;
+        const double theirs = colourShare(img, other.colour, 40);
+        QVERIFY2(theirs < own / 4, qPrintable(QStringLiteral("%1 colour shows in %2").arg(other.what, path)));
+    }
+}
+
+void tst_Assets::signatureColoursAreDistinct()
+{
+    const auto &s = signatures();
+    for (int i = 0; i < s.size(); ++i)
+        for (int j = i + 1; j < s.size(); ++j)
+            QVERIFY2(distance(s[i].colour.rgb(), s[j].colour) > 100,
+                     qPrintable(QStringLiteral("%1 and %2 are too alike").arg(s[i].what, s[j].what)));
+}
+
+void tst_Assets::backgroundsAreDistinct()
+{
+    // Compared small, so a near copy with a few changed pixels counts as the same.
+    QVector<QImage> thumbs;
+    for (int k = 1; k <= 30; ++k) {
+        const QImage img = loadArgb(QStringLiteral(":/res/Backgrounds/Background-(%1).gif").arg(k));
+        QVERIFY(!img.isNull());
+        thumbs.append(img.scaled(48, 27, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    for (int i = 0; i < thumbs.size(); ++i) {
+        for (int j = i + 1; j < thumbs.size(); ++j) {
+            double diff = 0;
+            for (int y = 0; y < 27; ++y)
+                for (int x = 0; x < 48; ++x)
+                    diff += distance(thumbs[i].pixel(x, y), QColor(thumbs[j].pixel(x, y)));
+            diff /= 48 * 27;
+            QVERIFY2(diff > 12, qPrintable(QStringLiteral("backgrounds %1 and %2 look the same").arg(i + 1).arg(j + 1)));
+        }
+    }
+}
+
+void tst_Assets::backgroundsStayBehind_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const Asset &a : allAssets())
+        if (a.kind == Kind::Gif || a.kind == Kind::Jpeg)
+            QTest::newRow(a.path) << resourcePath(a.path);
+}
+
+void tst_Assets::backgroundsStayBehind()
+{
+    // The status texts are light (#D7FA3F, orange, lightgreen) along the top
+    // edge, and the sprites are bright: the ground must stay dark and must not
+    // contain the sprites' signature colours.
+    QFETCH(QString, path);
+    const QImage img = loadArgb(path);
+    QVERIFY(!img.isNull());
+    double all = 0, top = 0;
+    const int band = img.height() / 12;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const double l = luminance(img.pixel(x, y));
+            all += l;
+            if (y < band)
+                top += l;
+        }
+    all /= double(img.width()) * img.height();
+    top /= double(img.width()) * band;
+    QVERIFY2(all < 0.32, qPrintable(QStringLiteral("mean luminance %1").arg(all)));
+    QVERIFY2(top < 0.22, qPrintable(QStringLiteral("status band luminance %1").arg(top)));
+    for (const Signature &s : signatures()) {
+        const double share = colourShare(img, s.colour, 60, false);
+        QVERIFY2(share < 0.005, qPrintable(QStringLiteral("%1 colour covers %2").arg(s.what).arg(share)));
+    }
+}
+
+void tst_Assets::fogHasClearCentre()
+{
+    // Mostly opaque grey with a see-through patch in the middle, where the head is.
+    const QImage fog = loadArgb(QStringLiteral(":/res/gfx/fog.png"));
+    QVERIFY(!fog.isNull());
+    const int centre = qAlpha(fog.pixel(fog.width() / 2, fog.height() / 2));
+    QVERIFY2(centre < 70, qPrintable(QString::number(centre)));
+    qint64 sum = 0, n = 0;
+    for (int y = 0; y < fog.height(); y += 3)
+        for (int x = 0; x < fog.width(); x += 3) {
+            sum += qAlpha(fog.pixel(x, y));
+            const QColor c(fog.pixel(x, y));
+            QVERIFY2(c.hsvSaturationF() < 0.2, "fog is grey");
+            ++n;
+        }
+    const double mean = double(sum) / n / 255.0;
+    QVERIFY2(mean > 0.7 && mean < 0.95, qPrintable(QString::number(mean)));
+    QVERIFY(qAlpha(fog.pixel(5, 5)) > 180);
+}
+
+void tst_Assets::arrowsPointTheirWay_data()
+{
+    // The files are right, down, left, up (the ids on screen swap 3 and 4).
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QPoint>("direction");
+    QTest::newRow("arrow1 right") << QStringLiteral(":/res/gfx/arrow1.png") << QPoint(1, 0);
+    QTest::newRow("arrow2 down") << QStringLiteral(":/res/gfx/arrow2.png") << QPoint(0, 1);
+    QTest::newRow("arrow3 left") << QStringLiteral(":/res/gfx/arrow3.png") << QPoint(-1, 0);
+    QTest::newRow("arrow4 up") << QStringLiteral(":/res/gfx/arrow4.png") << QPoint(0, -1);
+}
+
+void tst_Assets::arrowsPointTheirWay()
+{
+    // An arrow's head is wide: across the arrow, the ink spans further on the
+    // side it points to than on the tail side.
+    QFETCH(QString, path);
+    QFETCH(QPoint, direction);
+    const QImage img = loadArgb(path);
+    QVERIFY(!img.isNull());
+    const int w = img.width();
+    auto spanAt = [&](int along) {
+        int span = 0;
+        for (int across = 0; across < w; ++across) {
+            const int x = direction.x() ? along : across;
+            const int y = direction.x() ? across : along;
+            span += qAlpha(img.pixel(x, y)) > 128;
+        }
+        return span;
+    };
+    const int front = (direction.x() + direction.y()) > 0 ? w * 5 / 8 : w * 3 / 8;
+    const int back = (direction.x() + direction.y()) > 0 ? w * 2 / 8 : w * 6 / 8;
+    QVERIFY2(spanAt(front) > spanAt(back) + 3,
+             qPrintable(QStringLiteral("front %1 back %2").arg(spanAt(front)).arg(spanAt(back))));
+}
+
+void tst_Assets::faceLooksRight()
+{
+    // At rotation 0 the face looks to the right: its features sit right of centre.
+    const QImage face = loadArgb(QStringLiteral(":/res/gfx/face1.png"));
+    QVERIFY(!face.isNull());
+    qint64 left = 0, right = 0;
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x) {
+            const int a = qAlpha(face.pixel(x, y));
+            (x < face.width() / 2 ? left : right) += a;
+        }
+    QVERIFY2(right > 2 * left, qPrintable(QStringLiteral("left %1 right %2").arg(left).arg(right)));
+}
+
+void tst_Assets::wavs_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<double>("seconds");
+    for (const Asset &a : allAssets())
+        if (a.kind == Kind::Wav)
+            QTest::newRow(a.path) << resourcePath(a.path) << a.seconds;
+}
+
+void tst_Assets::wavs()
+{
+    QFETCH(QString, path);
+    QFETCH(double, seconds);
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
+    const WavInfo w = parseWav(f.readAll());
+    QVERIFY2(w.riffWave, "not RIFF/WAVE");
+    QVERIFY2(w.haveFmt, "no fmt chunk");
+    QVERIFY2(w.haveData, "no data chunk");
+    // SoundEffect plays plain PCM only, 8 or 16 bits.
+    QCOMPARE(w.format, quint16(1));
+    QVERIFY2(w.bits == 8 || w.bits == 16, qPrintable(QString::number(w.bits)));
+    QVERIFY(w.channels == 1 || w.channels == 2);
+    QVERIFY(w.rate >= 22050 && w.rate <= 48000);
+    QCOMPARE(int(w.blockAlign), w.channels * w.bits / 8);
+    QCOMPARE(w.data.size() % w.blockAlign, 0);
+    const double length = double(w.data.size()) / w.blockAlign / w.rate;
+    QVERIFY2(std::abs(length - seconds) <= 0.15 * seconds + 0.05,
+             qPrintable(QStringLiteral("%1 s, expected about %2 s").arg(length).arg(seconds)));
+
+    // Audible, but not clipped.
+    int peak = 0;
+    qint64 fullScale = 0;
+    const int samples = w.data.size() / (w.bits / 8);
+    for (int i = 0; i < samples; ++i) {
+        int v;
+        if (w.bits == 16)
+            v = qAbs(int(qFromLittleEndian<qint16>(w.data.constData() + 2 * i))) ;
+        else
+            v = qAbs(int(quint8(w.data[i])) - 128) * 256;
+        peak = qMax(peak, v);
+        fullScale += v >= 32700;
+    }
+    QVERIFY2(peak > 32768 / 4, qPrintable(QStringLiteral("peak %1").arg(peak)));
+    QVERIFY2(fullScale < 4, qPrintable(QStringLiteral("%1 clipped samples").arg(fullScale)));
+}
+
+void tst_Assets::mp3sDecode_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<double>("seconds");
+    for (const Asset &a : allAssets())
+        if (a.kind == Kind::Mp3)
+            QTest::newRow(a.path) << resourcePath(a.path) << a.seconds;
+}
+
+void tst_Assets::mp3sDecode()
+{
+    QFETCH(QString, path);
+    QFETCH(double, seconds);
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
+    const QByteArray head = f.read(4);
+    // An MP3 starts with an ID3 tag or an MPEG frame sync.
+    QVERIFY(head.startsWith("ID3") || (quint8(head[0]) == 0xFF && (quint8(head[1]) & 0xE0) == 0xE0));
+
+    const Decoded d = decode(path);
+    QVERIFY2(d.error.isEmpty(), qPrintable(d.error));
+    QVERIFY(d.rate > 0);
+    QVERIFY2(std::abs(d.seconds() - seconds) <= 0.12 * seconds + 0.1,
+             qPrintable(QStringLiteral("%1 s, expected about %2 s").arg(d.seconds()).arg(seconds)));
+    float peak = 0;
+    for (float v : d.mono)
+        peak = std::max(peak, std::abs(v));
+    QVERIFY2(peak > 0.2f, qPrintable(QStringLiteral("peak %1").arg(peak)));
+}
+
+void tst_Assets::musicLoopsWithoutSeam()
+{
+    // The track loops for ever: its end must flow into its start, with no
+    // fade-out, no silent tail and no jump in level at the join.
+    const Decoded d = decode(QStringLiteral(":/res/audio/Road Trip.mp3"));
+    QVERIFY2(d.error.isEmpty(), qPrintable(d.error));
+    const int second = d.rate;
+    const double start = rms(d.mono, second / 10, second);
+    const double end = rms(d.mono, d.mono.size() - second - second / 20, second);
+    QVERIFY2(start > 0.05 && end > 0.05, qPrintable(QStringLiteral("start %1 end %2").arg(start).arg(end)));
+    QVERIFY2(end / start > 0.5 && end / start < 2.0, qPrintable(QStringLiteral("start %1 end %2").arg(start).arg(end)));
+    // and no quiet stretch anywhere: it is music all the way through
+    for (int s = 0; s + second <= d.mono.size(); s += second)
+        QVERIFY2(rms(d.mono, s, second) > 0.03, qPrintable(QStringLiteral("quiet at %1 s").arg(s / second)));
+}
+
+void tst_Assets::soundItemsLoad_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("effect");
+    for (const Asset &a : allAssets())
+        if (a.kind == Kind::Wav || a.kind == Kind::Mp3)
+            QTest::newRow(a.path) << (QStringLiteral("qrc:/res/") + QString::fromUtf8(a.path)) << (a.kind == Kind::Wav);
+}
+
+void tst_Assets::soundItemsLoad()
+{
+    // The game plays WAVs through SoundEffect and MP3s through Audio, straight
+    // from the resources; both must load there.
+    QFETCH(QString, url);
+    QFETCH(bool, effect);
+    if (QAudioDeviceInfo::availableDevices(QAudio::AudioOutput).isEmpty())
+        QSKIP("no audio output (no sound server)");
+
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    const QString source = QString(url).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    const QByteArray qml = effect
+        ? QStringLiteral(
+              "import QtQuick 2.12\nimport QtMultimedia 5.12\n"
+              "SoundEffect { source: \"%1\"\n"
+              "  readonly property bool ready: status === SoundEffect.Ready\n"
+              "  readonly property bool failed: status === SoundEffect.Error }\n")
+              .arg(source).toUtf8()
+        : QStringLiteral(
+              "import QtQuick 2.12\nimport QtMultimedia 5.12\n"
+              "Audio { source: \"%1\"; autoLoad: true; audioRole: Audio.GameRole\n"
+              "  readonly property bool ready: status === Audio.Loaded || status === Audio.Buffered\n"
+              "  readonly property bool failed: error !== Audio.NoError || status === Audio.InvalidMedia }\n")
+              .arg(source).toUtf8();
+    component.setData(qml, QUrl(QStringLiteral("qrc:/tst_sounds.qml")));
+    QScopedPointer<QObject> item(component.create());
+    QVERIFY2(item, qPrintable(component.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(item->property("ready").toBool() || item->property("failed").toBool(), 15000);
+    QVERIFY2(!item->property("failed").toBool(),
+             qPrintable(QStringLiteral("status %1 error %2")
+                            .arg(item->property("status").toInt())
+                            .arg(item->property("errorString").toString())));
+}
+
+void tst_Assets::applicationIcon()
+{
+    // The Windows icon: one 96 x 96 image at 32 bits per pixel.
+    QFile ico(QStringLiteral(ICON_SOURCE_DIR "/glidewyrm.ico"));
+    QVERIFY(ico.open(QIODevice::ReadOnly));
+    const QByteArray b = ico.readAll();
+    QVERIFY(b.size() > 6 + 16);
+    QCOMPARE(qFromLittleEndian<quint16>(b.constData()), quint16(0));
+    QCOMPARE(qFromLittleEndian<quint16>(b.constData() + 2), quint16(1));
+    const int count = qFromLittleEndian<quint16>(b.constData() + 4);
+    QVERIFY(count >= 1);
+    bool found = false;
+    for (int i = 0; i < count; ++i) {
+        const char *e = b.constData() + 6 + 16 * i;
+        const int w = quint8(e[0]) ? quint8(e[0]) : 256;
+        const int h = quint8(e[1]) ? quint8(e[1]) : 256;
+        const quint16 bpp = qFromLittleEndian<quint16>(e + 6);
+        const quint32 offset = qFromLittleEndian<quint32>(e + 12);
+        QVERIFY(offset + 40 <= quint32(b.size()));
+        // the image itself agrees: a 32-bit DIB (or a PNG, which is 32-bit RGBA here)
+        if (b.mid(int(offset), 4) != "\x89PNG") {
+            QCOMPARE(qFromLittleEndian<quint16>(b.constData() + offset + 14), quint16(32));
+        }
+        if (w == 96 && h == 96 && bpp == 32)
+            found = true;
+    }
+    QVERIFY2(found, "no 96 x 96 32-bit image in the icon");
+
+    const QImage fromIco = QImage(ico.fileName()).convertToFormat(QImage::Format_ARGB32);
+    const QImage png = QImage(QStringLiteral(ICON_SOURCE_DIR "/glidewyrm.png")).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(png.size(), QSize(96, 96));
+    QVERIFY(png.hasAlphaChannel());
+    if (!fromIco.isNull()) {
+        QCOMPARE(fromIco.size(), QSize(96, 96));
+        // the same picture in both files
+        int worst = 0;
+        for (int y = 0; y < 96; ++y)
+            for (int x = 0; x < 96; ++x) {
+                const QRgb a = fromIco.pixel(x, y), p = png.pixel(x, y);
+                if (qAlpha(p) > 0)
+                    worst = qMax(worst, int(distance(a, QColor(p))));
+                worst = qMax(worst, qAbs(qAlpha(a) - qAlpha(p)));
+            }
+        QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+    }
+}
+
+void tst_Assets::totalSizeIsModest()
+{
+    qint64 total = 0;
+    for (const Asset &a : allAssets())
+        total += QFileInfo(resourcePath(a.path)).size();
+    QVERIFY2(total < 30 * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes").arg(total)));
+}
+
+QTEST_MAIN(tst_Assets)
+#include "tst_assets.moc"
