@@ -127,8 +127,9 @@ function charAt(g, x, y) {
     return ".";
 }
 
-// Every item on the grid, as "kind@x,y", to look for two things on one cell.
-function occupied(g) {
+// Pairs of things that share a cell, as "kind+kind@x,y"; the snake's own
+// segments are left out with itemsOnly (a new snake starts folded up).
+function occupied(g, itemsOnly) {
     var cells = {};
     var clash = [];
     function put(tag, item) {
@@ -142,7 +143,8 @@ function occupied(g) {
     for (i = 0; i < g.baddieCnt; i++) put("s", g.allBaddies[i]);
     for (i = 0; i < g.wormholeCnt; i++) put("W", g.wormholies[i]);
     for (i = 0; i < g.entityCnt; i++) put("m", g.entities[i]);
-    for (i = 1; i < g.snakeslength[0]; i++) put(String(i), g.snakes[0][i]);
+    if (!itemsOnly)
+        for (i = 1; i < g.snakeslength[0]; i++) put(String(i), g.snakes[0][i]);
     return clash;
 }
 
