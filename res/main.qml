@@ -47,6 +47,13 @@ Rectangle {
         property alias musicIsOn: gameRect.musicIsOn
         property alias musicVolume: gameRect.musicVolume
         property alias effectsVolume: gameRect.effectsVolume
+
+        // The store reads an empty text back as no value, so a name that the
+        // player cleared would turn into the default again at the next start.
+        Component.onCompleted: {
+            if (value("yourname", gameRect.playerName) === "")
+                gameRect.playerName = "";
+        }
     }
 
     Behavior on gutterOpacity {

@@ -1,0 +1,283 @@
+import QtQuick 2.12
+import QtMultimedia 5.12
+import QtTest 1.12
+
+// The whole-screen effects on mainwin, rendered for real through OpenGL.
+Item {
+    width: 1920
+    height: 1080
+
+    SceneTestCase {
+        name: "Effects"
+
+        function init() {
+            loadScene(1920, 1080);
+            scene.rules.stats.reset();
+            scene.musicIsOn = true;
+        }
+
+        // complete() jumps a running effect to its end values at once.
+        function test_complete_data() {
+            return [
+                { tag: "nightmare", anim: "nightmareMode",
+                  end: [["nightSpin", "angle", 1440], ["mainwin", "scale", 1], ["mainwin", "opacity", 1]] },
+                { tag: "shake", anim: "earthquake", end: [["mainwin", "x", 0]] },
+                { tag: "secret-exit zoom", anim: "warpAnim", end: [["mainwin", "scale", 1]] },
+                { tag: "level text", anim: "levelBurst",
+                  end: [["levelBurstText", "opacity", 0], ["levelBurstText", "scale", 9]] },
+                { tag: "combo break", anim: "comboBreak",
+                  end: [["comboBreakText", "opacity", 0], ["comboBreakText", "scale", 9]] },
+                { tag: "ouroboros", anim: "ouroborosAnim", end: [["ouroboros", "opacity", 0]] }
+            ];
+        }
+        function test_complete(data) {
+            var anim = obj(data.anim);
+            verify(!anim.running, "runs at start");
+            anim.running = true;
+            wait(150);
+            verify(anim.running);
+            var moved = data.end.some(function(e) { return obj(e[0])[e[1]] !== e[2]; });
+            verify(moved, "nothing moved away from the end values");
+            anim.complete();
+            verify(!anim.running);
+            for (var i = 0; i < data.end.length; i++)
+                compare(obj(data.end[i][0])[data.end[i][1]], data.end[i][2], data.end[i][0] + "." + data.end[i][1]);
+        }
+
+        // What the nightmare's end does, by what the game is doing when it ends.
+        function test_nightmare_outcome_data() {
+            return [
+                { tag: "survived during play", musicIsOn: true, survived: 1, music: true },
+                { tag: "survived, music switched off", musicIsOn: false, survived: 1, music: false },
+                { tag: "cut short by a completed level", levelComplete: true, musicIsOn: true, survived: 0, music: true },
+                { tag: "cut short by a secret exit", levelPause: true, musicIsOn: true, survived: 0, music: true },
+                { tag: "cut short by the game's end", gameOver: true, musicIsOn: true, survived: 0, music: false }
+            ];
+        }
+        function test_nightmare_outcome(data) {
+            var music = obj("music");
+            scene.musicIsOn = data.musicIsOn;
+            compare(music.playbackState, Audio.StoppedState);
+            obj("nightmareMode").running = true;
+            wait(100);
+            obj("levelComplete").visible = !!data.levelComplete;
+            obj("levelCompleteTimeout").running = !!data.levelPause;
+            obj("gameOverPanel").visible = !!data.gameOver;
+
+            obj("nightmareMode").complete();
+
+            compare(scene.rules.stats.nightmaresSurvived, data.survived);
+            compare(music.playbackState === Audio.PlayingState, data.music, "music playing");
+            music.stop();
+        }
+
+        // Left alone, a nightmare runs 19 s: it spins, pulses and fades, ends
+        // in its rest state and counts as survived.
+        function test_nightmare_runs_its_course() {
+            var mainwin = obj("mainwin"), spin = obj("nightSpin");
+            scene.musicIsOn = false;
+            obj("nightmareMode").running = true;
+            wait(1000);
+            verify(mainwin.scale < 1.2 && mainwin.scale > 0.7, "scale " + mainwin.scale);
+            verify(mainwin.opacity < 1 && mainwin.opacity > 0.6, "opacity " + mainwin.opacity);
+            verify(spin.angle > 0 && spin.angle < 1440);
+            tryCompare(obj("nightmareMode"), "running", false, 25000);
+            compare(spin.angle, 1440);
+            compare(mainwin.scale, 1);
+            compare(mainwin.opacity, 1);
+            compare(scene.rules.stats.nightmaresSurvived, 1);
+        }
+
+        // A second nightmare box while one runs changes nothing.
+        function test_nightmare_not_restarted() {
+            var spin = obj("nightSpin");
+            obj("nightmareMode").running = true;
+            wait(600);
+            var before = spin.angle;
+            verify(before > 10, "barely started: " + before);
+            obj("nightmareMode").running = true;
+            wait(50);
+            verify(spin.angle >= before, "started over: " + before + " then " + spin.angle);
+            obj("nightmareMode").complete();
+        }
+
+        // The shake jumps to the left, swings right and settles, then mainwin
+        // is back at rest: its x is free for the animation, not anchored.
+        function test_shake() {
+            var mainwin = obj("mainwin");
+            var xs = record(mainwin, "x", function() { obj("earthquake").running = true; }, 700);
+            verify(!obj("earthquake").running);
+            compare(xs[0], -5, "starts from the left");
+            verify(Math.max.apply(Math, xs) > 4, "no swing to the right: " + xs);
+            compare(mainwin.x, 0);
+            compare(xs[xs.length - 1], 0);
+        }
+
+        // Two broken combos close together: the shake has ended and starts
+        // again, the text still runs and goes on unchanged.
+        function test_shake_and_text_again() {
+            var text = obj("comboBreakText");
+            obj("earthquake").running = true;
+            obj("comboBreak").running = true;
+            tryCompare(obj("earthquake"), "running", false, 1000);
+            verify(obj("comboBreak").running);
+            var scaleBefore = text.scale;
+            var xs = record(obj("mainwin"), "x", function() {
+                obj("earthquake").running = true;
+                obj("comboBreak").running = true;
+            }, 50);
+            verify(obj("earthquake").running || xs.length > 0, "the shake did not start again");
+            verify(text.scale >= scaleBefore, "the text started over");
+            tryCompare(obj("comboBreak"), "running", false, 2000);
+            compare(obj("mainwin").x, 0);
+        }
+
+        // Changing the amplitude or the tilt eases over 2 s from wherever the
+        // value stands, also when an ease is still under way.
+        function test_eased_change_data() {
+            return [
+                { tag: "wave", target: "mainwin", property: "seaAmplitude", on: 0.06 },
+                { tag: "tilt", target: "mainwin", property: "angle", on: 25 }
+            ];
+        }
+        function test_eased_change(data) {
+            var target = obj(data.target);
+            target[data.property] = data.on;
+            compare(target[data.property], 0, "jumped");
+            wait(700);
+            var mid = target[data.property];
+            verify(mid > 0 && mid < data.on, "no ease: " + mid);
+            var back = record(target, data.property, function() { target[data.property] = 0; }, 200);
+            verify(back.length > 0);
+            verify(Math.abs(back[0] - mid) < data.on * 0.2, "jumped from " + mid + " to " + back[0]);
+            tryCompare(target, data.property, 0, 4000);
+        }
+
+        // The tilt turns mindwarp, the second of mainwin's two rotations, about
+        // a horizontal axis through the middle of the top edge at first.
+        function test_transforms() {
+            var mainwin = obj("mainwin");
+            compare(mainwin.transform.length, 2);
+            var spin = mainwin.transform[0], warp = mainwin.transform[1];
+            compare(spin, obj("nightSpin"));
+            compare(warp, obj("mindwarp"));
+            compare(spin.axis, Qt.vector3d(0, 0, 1));
+            compare(spin.origin.x, 960);
+            compare(spin.origin.y, 540);
+            compare(warp.axis, Qt.vector3d(1, 0, 0));
+            compare(warp.origin.x, 960);
+            compare(warp.origin.y, 0);
+            compare(mainwin.transformOrigin, Item.Center);
+            scene.width = 1280;
+            scene.height = 720;
+            compare(spin.origin.x, 640);
+            compare(spin.origin.y, 360);
+            compare(warp.origin.x, 640);
+            // The tilt writes through mainwin's alias.
+            mainwin.angle = -30;
+            tryCompare(warp, "angle", -30, 4000);
+        }
+
+        // The fog is 2.2 x 2.4 times the field, glides after the head over one
+        // tick and fades in over one tick.
+        function test_fog() {
+            var fog = obj("fog"), field = obj("gameField");
+            obj("heartbeat").interval = 400;
+            compare(fog.width, 2.2 * field.width);
+            compare(fog.height, 2.4 * field.height);
+            compare(fog.opacity, 0);
+            fog.x = 5 * 83 - fog.width / 2;
+            fog.y = 7 * 83 - fog.height / 2;
+            fog.opacity = 1;
+            verify(fog.opacity < 1);
+            verify(fog.x === 0);
+            tryCompare(fog, "opacity", 1, 1500);
+            tryCompare(fog, "x", 5 * 83 - fog.width / 2, 1500);
+            compare(fog.y, 7 * 83 - fog.height / 2);
+            // Under the gutters and every status text.
+            var kids = Array.prototype.slice.call(obj("mainwin").children);
+            compare(kids.indexOf(fog), kids.indexOf(field) + 1);
+        }
+
+        function test_ouroboros_and_level_text_sizes() {
+            var o = obj("ouroboros");
+            compare(o.width, 1026);
+            compare(o.height, 1026);
+            compare(o.x, (1920 - 1026) / 2);
+            compare(o.opacity, 0);
+            compare(obj("levelBurstText").font.pixelSize, 48);
+            compare(obj("comboBreakText").font.pixelSize, 50);
+            compare(obj("comboBreakText").opacity, 0);
+        }
+
+        // ---- the wave, measured on a rendered frame
+
+        // The column u of the output that shows the picture's column u0:
+        // u + a sin(t - f u) = u0 (the left side only grows with u).
+        function waveSolve(u0, a, t, f, sign) {
+            var lo = 0, hi = 1;
+            for (var i = 0; i < 60; i++) {
+                var m = (lo + hi) / 2;
+                if (m + sign * a * Math.sin(t - f * m) < u0)
+                    lo = m;
+                else
+                    hi = m;
+            }
+            return (lo + hi) / 2;
+        }
+
+        // Centre of the bright run along one row (horizontal) or one column.
+        function brightCentre(image, fixed, from, to, alongRow) {
+            var sum = 0, n = 0;
+            for (var p = from; p < to; p++) {
+                var red = alongRow ? image.red(p, fixed) : image.red(fixed, p);
+                if (red > 128) {
+                    sum += p + 0.5;
+                    n++;
+                }
+            }
+            return n > 0 ? sum / n : -1;
+        }
+
+        function test_wave_displaces_the_picture() {
+            var mainwin = obj("mainwin");
+            scene.backgroundFile = "";
+            for (var name of ["levelCnt", "levelCntshadow", "score", "scoreShadow", "whoknows", "whoknowsshadow",
+                              "lefttext", "lefttextshadow", "smallToxic"])
+                obj(name).visible = false;
+            // A white column and a white row through the middle of a black
+            // picture.
+            Qt.createQmlObject("import QtQuick 2.12; Rectangle { x: 956; y: 0; width: 8; height: 1080; z: 30; color: 'white' }", mainwin);
+            Qt.createQmlObject("import QtQuick 2.12; Rectangle { x: 0; y: 536; width: 1920; height: 8; z: 30; color: 'white' }", mainwin);
+
+            var effect = findChild(scene, "seaEffect");
+            verify(effect !== null, "no wave effect on mainwin's layer");
+            verify(mainwin.layer.enabled);
+            compare(effect.frequency, 6);
+            var clock = findChild(effect, "seaClock");
+            verify(clock !== null);
+            verify(clock.running, "the wave's clock runs from the start");
+            clock.running = false;
+            var t = Math.PI / 2;
+            effect.effectTime = t;
+
+            waitForRendering(scene);
+            var flat = grabImage(scene);
+            fuzzyCompare(brightCentre(flat, 800, 0, 1920, true), 960, 1);
+            fuzzyCompare(brightCentre(flat, 300, 100, 1000, false), 540, 1);
+
+            mainwin.seaAmplitude = 0.06;
+            tryCompare(effect, "amplitude", 0.06, 4000);
+            waitForRendering(scene);
+            var wavy = grabImage(scene);
+            var column = brightCentre(wavy, 800, 0, 1920, true);
+            var row = brightCentre(wavy, 300, 100, 1000, false);
+            var expectColumn = waveSolve(0.5, 0.06, t, 6, 1) * 1920;
+            var expectRow = waveSolve(0.5, 0.06, t, 6, -1) * 1080;
+            verify(Math.abs(column - 960) > 50, "the column did not move: " + column);
+            verify(Math.abs(row - 540) > 30, "the row did not move: " + row);
+            fuzzyCompare(column, expectColumn, 3);
+            fuzzyCompare(row, expectRow, 3);
+        }
+    }
+}
