@@ -147,7 +147,7 @@ def title():
     f = face1(256).resize((int(hw * 3.2), int(hw * 3.2)), Image.LANCZOS)
     out.alpha_composite(f, (int(hx - hw * 1.4), int(hy - hw * 1.6)))
     out = over(out, drips(W, H, 130, 1070, 380, 5, maxlen=90))
-    out = over(out, gradient_text((W, H), 'GLIDEWYRM', font(172, 'DejaVuSans-BoldOblique.ttf'), (W / 2, 270),
+    out = over(out, gradient_text((W, H), 'GLIDEWYRM', font(150, 'DejaVuSans-BoldOblique.ttf'), (W / 2, 250),
                                   (250, 255, 150), (150, 255, 0), (30, 0, 40), HEAD, stroke=12, gl=22))
     out = over(out, neon_text((W, H), 'THE TOXIC WASTE SNAKE', font(56), (W / 2, 720), (255, 255, 255),
                               (40, 0, 60), (0, 200, 255), stroke=4, gl=10))
@@ -302,6 +302,10 @@ def level_complete():
     a = np.asarray(rays.split()[3], np.float32) * fade
     rays.putalpha(Image.fromarray(a.astype(np.uint8)))
     out = over(out, rays)
+    # a soft sun where the rays meet hides their tips
+    cm, cd = mask(W, H)
+    cd.ellipse([W / 2 - 120, H / 2 - 80, W / 2 + 120, H / 2 + 80], fill=255)
+    out = over(out, glow(solid((W, H), (255, 200, 80), cm), 40, (255, 200, 80), 0.8))
     rng = np.random.default_rng(9)
     d = ImageDraw.Draw(out)
     for _ in range(70):

@@ -93,9 +93,7 @@ def bad01():
         f = S.midi_hz(m) * (1 - 0.02 * (t / ln)) * (1 + (0.02 * np.sin(2 * np.pi * 6 * t) if ln > 0.5 else 0))
         x = S.saw(f, n)
         wah = np.interp(t, [0, ln * 0.3, ln], [400, 1800, 500])
-        y = np.zeros(n)
-        for k in range(0, n, 1024):
-            y[k:k + 1024] = S.lowpass(x[k:k + 1024], float(wah[k]))
+        y = S.varying_lowpass(x, wah)
         y *= S.adsr(n, 0.03, 0.2, 0.8, 0.08, hold=ln - 0.06)
         i = n_of(t0)
         out[i:i + n] += y[:len(out) - i]

@@ -145,14 +145,14 @@ def render():
             if not half_time or beat in (0, 2):
                 drums.add(tb, K, 0.95)
             if (beat in (1, 3) and not half_time) or (half_time and beat == 2):
-                drums.add(tb, SN, 0.55)
+                drums.add(tb, SN, 0.4)
         for s in range(16):
             if s % 2 == 1:
-                drums.add(t0 + s * STEP, HC, 0.28)
+                drums.add(t0 + s * STEP, HC, 0.18)
             elif not half_time and s % 4 == 2:
-                drums.add(t0 + s * STEP, HC, 0.12)
+                drums.add(t0 + s * STEP, HC, 0.08)
         if bar % 4 == 3 and not half_time:
-            drums.add(t0 + 14 * STEP, HO, 0.22)
+            drums.add(t0 + 14 * STEP, HO, 0.15)
         if bar == BARS - 1:
             # fill back into the top of the loop
             for s in range(8, 16):
@@ -176,7 +176,7 @@ def render():
         for b, s, ln, m in mel:
             t = (sec * 8 + b) * BAR + s * STEP
             up = 12 if sec == 3 and m < 76 else 0
-            lead.add(t, lead_note(m + up, ln), 0.3)
+            lead.add(t, lead_note(m + up, ln), 0.4)
             if sec == 3:
                 harm.add(t, lead_note(m + up - 5 if m % 12 in (0, 5, 7) else m + up - 3, ln), 0.13)
     # echoes wrap round the loop too

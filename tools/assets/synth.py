@@ -125,6 +125,18 @@ def sweep_lowpass(x, f_start, f_end, blocks=64):
     return out
 
 
+def varying_lowpass(x, cutoff, block=512):
+    """Low-pass whose cutoff follows an array (one value per sample), with
+    the filter state carried across blocks so the changes do not click."""
+    out = np.zeros_like(x)
+    zi = np.zeros((1, 2))
+    for k in range(0, len(x), block):
+        f = float(np.clip(cutoff[min(k, len(cutoff) - 1)], 40, SR / 2 - 200))
+        sos = signal.butter(2, f / (SR / 2), output='sos')
+        out[k:k + block], zi = signal.sosfilt(sos, x[k:k + block], zi=zi)
+    return out
+
+
 def echo(x, delay, feedback=0.35, taps=4, circular=False):
     out = x.copy()
     d = int(delay * SR)
