@@ -194,6 +194,7 @@ Rectangle {
 
             Behavior on x {
                 id: scrollingBackAnim
+                objectName: "scrollingBackAnim"
                 NumberAnimation { duration: 1000 }
             }
         }

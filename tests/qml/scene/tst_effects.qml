@@ -34,10 +34,10 @@ Item {
             var anim = obj(data.anim);
             verify(!anim.running, "runs at start");
             anim.running = true;
-            wait(150);
+            tryVerify(function() {
+                return data.end.some(function(e) { return obj(e[0])[e[1]] !== e[2]; });
+            }, 1000, "nothing moved away from the end values");
             verify(anim.running);
-            var moved = data.end.some(function(e) { return obj(e[0])[e[1]] !== e[2]; });
-            verify(moved, "nothing moved away from the end values");
             anim.complete();
             verify(!anim.running);
             for (var i = 0; i < data.end.length; i++)
@@ -144,7 +144,7 @@ Item {
             var target = obj(data.target);
             target[data.property] = data.on;
             compare(target[data.property], 0, "jumped");
-            wait(700);
+            wait(400);
             var mid = target[data.property];
             verify(mid > 0 && mid < data.on, "no ease: " + mid);
             var back = record(target, data.property, function() { target[data.property] = 0; }, 200);

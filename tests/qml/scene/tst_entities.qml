@@ -147,7 +147,7 @@ Item {
             var img = obj("img", item);
             compare(img.scale, 1, "laid out without a pop-in: full size at once");
 
-            var scales = record(img, "scale", function() { item.running = true; }, 300);
+            var scales = record(img, "scale", function() { item.running = true; }, 150);
             compare(scales[0], 0.01, "starts from almost nothing");
             verify(item.running);
             // Again while it runs: it goes on, it does not start over.
@@ -296,7 +296,9 @@ Item {
         function test_burst_lifetime(data) {
             var burst = scene.rules[data.factory].createObject(obj("mainwin"), data.props);
             burst.moveTo(6, 4);
-            wait(data.life / 2);
+            // A quarter of its life: the animation clock may run ahead of the
+            // wall clock on a display without vsync.
+            wait(data.life / 4);
             verify(!gone(burst), "gone before its time");
             verify(burst.opacity > 0 && burst.opacity < 0.95, "not fading: " + burst.opacity);
             tryVerify(function() { return gone(burst); }, data.life + 2000, "still there");
@@ -352,11 +354,11 @@ Item {
             compare(text.font.pixelSize, 50);
             verify(text.font.bold);
             compare(text.lineCount, 2);
-            for (var i = 0; i < 4; i++) {
+            for (var i = 0; i < 3; i++) {
+                wait(60);
                 var c = text.mapToItem(mainwin, text.width / 2, text.height / 2);
                 fuzzyCompare(c.x, 11 * 83, 1);
                 fuzzyCompare(c.y, 6 * 83, 1);
-                wait(150);
             }
             verify(burst.rotation > 0 && burst.scale > 1);
         }

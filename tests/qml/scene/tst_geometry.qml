@@ -229,5 +229,88 @@ Item {
             for (var name of ["rightGutter", "topGutter", "bottomGutter"])
                 compare(obj(name).opacity, 0.75, name);
         }
+
+        // The landscape slides over a second, unless the rules engine turns
+        // its Behavior off to jump.
+        function test_landscape_slides() {
+            loadScene(1920, 1080);
+            var land = obj("scrollingBack"), anim = obj("scrollingBackAnim");
+            land.visible = true;
+            land.x = -192;
+            verify(land.x > -192, "jumped");
+            tryCompare(land, "x", -192, 3000);
+            anim.enabled = false;
+            land.x = -960;
+            compare(land.x, -960);
+            anim.enabled = true;
+        }
+
+        // The rules engine sets the score's pixel size every tick; it overshoots
+        // and settles.
+        function test_score_size_springs() {
+            loadScene(1920, 1080);
+            var score = obj("score");
+            score.font.pixelSize = 60;
+            verify(score.font.pixelSize < 60, "jumped");
+            var sizes = [];
+            tryVerify(function() { sizes.push(score.font.pixelSize); return score.font.pixelSize === 60; }, 2000);
+            wait(400);
+            compare(score.font.pixelSize, 60);
+            compare(obj("scoreShadow").font.pixelSize, 60);
+        }
+
+        // Where the level-end picture and the panels, pads and buttons that
+        // come with the menus stand, and what shows at load.
+        function test_placeholders_data() {
+            return [
+                { tag: "levelComplete", x: 660, y: 340, w: 600, h: 400, z: 5, visible: false },
+                { tag: "gameOverPanel", x: 432, y: 243, w: 1056, h: 594, z: 0, visible: false },
+                { tag: "helpPanel", x: 0, y: 0, w: 1920, h: 1080, z: 0, visible: false },
+                { tag: "optionsPanel", x: 384, y: 216, w: 1152, h: 648, z: 0, visible: false },
+                { tag: "creditsPanel", x: 720, y: 405, w: 480, h: 270, z: 0, visible: false },
+                { tag: "pausedText", x: 720, y: 405, w: 480, h: 270, z: 6, visible: false },
+                { tag: "resumebutton", y: 648, w: 1920 / 7, h: 72, z: 8, visible: false },
+                { tag: "arrowpad", x: 45, y: 1080 - 45 - 150, w: 150, h: 150, z: 0, visible: false },
+                { tag: "pausep", x: 1920 - 20 - 30, y: 1080 - 20 - 30, w: 30, h: 30, z: 0, visible: false },
+                { tag: "logofade", x: 192, y: 108, w: 1536, h: 864, z: 20, visible: true }
+            ];
+        }
+        function test_placeholders(data) {
+            var c = Qt.createComponent("qrc:/res/main.qml");
+            scene = c.createObject(parent, { width: 1920, height: 1080 });
+            var item = obj(data.tag);
+            if (data.x !== undefined)
+                compare(item.x, data.x, "x");
+            else
+                compare(item.x + item.width / 2, 960, "centred");
+            compare(item.y, data.y, "y");
+            compare(item.width, data.w, "width");
+            compare(item.height, data.h, "height");
+            compare(item.z, data.z, "z");
+            compare(item.visible, data.visible, "visible at load");
+        }
+
+        function test_level_end_pause() {
+            loadScene(1920, 1080);
+            var picture = obj("levelComplete"), timer = obj("levelCompleteTimeout");
+            compare(picture.scale, 0.75);
+            compare(picture.source, Qt.resolvedUrl("qrc:/res/gfx/LevelComplete.png"));
+            compare(timer.interval, 2000);
+            verify(!timer.repeat && !timer.running);
+            compare(obj("heartbeat").interval, 500);
+            verify(obj("heartbeat").repeat && !obj("heartbeat").running);
+
+            // The timer runs on the animation clock, which may run ahead of the
+            // wall clock on a display without vsync: no wall-time bounds here.
+            picture.visible = true;
+            timer.running = true;
+            wait(200);
+            verify(picture.visible);
+            verify(!obj("heartbeat").running);
+            tryCompare(picture, "visible", false, 4000);
+            verify(obj("heartbeat").running, "the heartbeat did not start again");
+            verify(scene.rules.nextTick, "no level build pending");
+            obj("heartbeat").running = false;
+        }
     }
 }
