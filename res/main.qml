@@ -42,11 +42,13 @@ Rectangle {
     // The saved preferences; the keys are the alias names.
     Settings {
         id: settings
-        objectName: "settings"
+
         property alias yourname: gameRect.playerName
         property alias musicIsOn: gameRect.musicIsOn
         property alias musicVolume: gameRect.musicVolume
         property alias effectsVolume: gameRect.effectsVolume
+
+        objectName: "settings"
 
         // The store reads an empty text back as no value, so a name that the
         // player cleared would turn into the default again at the next start.
@@ -93,13 +95,13 @@ Rectangle {
     // animates it, and an anchored x would ignore the animation.
     Rectangle {
         id: mainwin
-        objectName: "mainwin"
 
         // Amplitude of the wave; 0.06 while the wavy screen is on.
         property real seaAmplitude: 0
         // The tilt, in degrees.
         property alias angle: mindwarp.angle
 
+        objectName: "mainwin"
         x: 0
         y: 0
         width: gameRect.width
@@ -112,12 +114,11 @@ Rectangle {
         layer.enabled: true
         layer.smooth: true
         layer.effect: ShaderEffect {
-            objectName: "seaEffect"
-
             property real frequency: 6
             property real effectTime: 0
             property real amplitude: mainwin.seaAmplitude
 
+            objectName: "seaEffect"
             fragmentShader: "
                 varying highp vec2 qt_TexCoord0;
                 uniform sampler2D source;
