@@ -81,12 +81,12 @@ Item {
             seg.xanim.duration = 400;
             seg.yanim.duration = 400;
             seg.animatedMove = true;
-            seg.animDuration = 5000;
+            seg.animDuration = 20000;
             var path = [];
             var note = function() { path.push([(seg.x - 166) / 830, (seg.y - 166) / 415]); };
             seg.xChanged.connect(note);
             seg.moveTo(12, 7);
-            tryCompare(seg, "x", 12 * 83, 2000, "not the 5 s glide");
+            tryCompare(seg, "x", 12 * 83, 2000, "not the 20 s glide");
             tryCompare(seg, "y", 7 * 83, 500);
             seg.xChanged.disconnect(note);
             verify(path.length >= 3, "no steps between: " + JSON.stringify(path));
