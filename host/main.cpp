@@ -9,6 +9,7 @@
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QQuickView>
+#include <QScreen>
 #include <QSqlDatabase>
 
 int main(int argc, char *argv[])
@@ -29,6 +30,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("glidewyrm"));
     view.setColor(QColor(80, 0, 0, 255));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
+    // Start at the screen's size: a window first mapped at its small default
+    // size lays the scene out twice, and the score text's springy size
+    // animation can then settle on the small size.
+    view.setGeometry(view.screen()->geometry());
     view.showFullScreen();
 
     QObject::connect(view.engine(), &QQmlEngine::quit, &app, &QGuiApplication::quit);
