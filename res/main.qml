@@ -831,6 +831,7 @@ Rectangle {
         }
         Connections {
             // Losing the focus only silences the music; the game goes on.
+            objectName: "applicationStateConnection"
             target: Qt.application
             function onStateChanged() {
                 if (Qt.application.state !== Qt.ApplicationActive)

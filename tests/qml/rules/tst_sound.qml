@@ -42,5 +42,200 @@ Item {
                 tryVerify(function() { return s.playing; }, 2000, data.name + " plays");
             }
         }
+        function musicState() {
+            return obj("music").playbackState;
+        }
+
+        function openBox(kind) {
+            g.addMystery(21, 12);
+            g.entities[g.entityCnt - 1].entType = kind;
+            g.entityHit(g.entityCnt - 1);
+        }
+
+        // A new game starts the music at normal speed when the switch is on;
+        // each level build sets the speed and leaves playing alone.
+        function test_game_start_data() {
+            return [
+                { tag: "music on", on: true, state: Audio.PlayingState },
+                { tag: "music off", on: false, state: Audio.StoppedState },
+            ];
+        }
+
+        function test_game_start(data) {
+            scene.musicIsOn = data.on;
+            g.setupGame();
+            tryCompare(obj("music"), "playbackState", data.state);
+            compare(obj("music").playbackRate, 1);
+            g.level = 25;
+            g.setupLevel();
+            compare(obj("music").playbackRate, 1.5);
+            compare(musicState(), data.state);
+            scene.musicIsOn = true;
+        }
+
+        // Fog, waves and scramble pause the music and their end plays it
+        // again, whatever else still runs; a nightmare stops it.
+        function test_effects_and_music_data() {
+            return [
+                { tag: "fog", kind: 14, counter: "pow_fog", during: Audio.PausedState },
+                { tag: "waves", kind: 12, counter: "pow_drugs", during: Audio.PausedState },
+                { tag: "scramble", kind: 11, counter: "pow_scramble", during: Audio.PausedState },
+                { tag: "tilt", kind: 13, counter: "pow_perspec", during: Audio.PlayingState },
+                { tag: "fog, music off", kind: 14, counter: "pow_fog", during: Audio.PausedState, off: true },
+            ];
+        }
+
+        function test_effects_and_music(data) {
+            g.setupGame();
+            g.setupLevel();
+            lay([">"], { x: 10, y: 10 });
+            var music = obj("music");
+            music.play();
+            tryCompare(music, "playbackState", Audio.PlayingState);
+            openBox(data.kind);
+            tryCompare(music, "playbackState", data.during);
+            if (data.off)
+                scene.musicIsOn = false;
+            g[data.counter] = 1;
+            g.gameTick();
+            compare(g[data.counter], 0);
+            tryCompare(music, "playbackState", data.off ? Audio.PausedState : Audio.PlayingState);
+            scene.musicIsOn = true;
+        }
+
+        // Ending the fog while the screen is still wavy plays the music.
+        function test_fog_end_under_waves() {
+            g.setupGame();
+            g.setupLevel();
+            lay([">"], { x: 10, y: 10 });
+            var music = obj("music");
+            music.play();
+            openBox(12);
+            openBox(14);
+            tryCompare(music, "playbackState", Audio.PausedState);
+            g.pow_fog = 1;
+            g.gameTick();
+            verify(g.pow_drugs > 0);
+            tryCompare(music, "playbackState", Audio.PlayingState);
+        }
+
+        // A level end cuts fog, waves and scramble short: the music comes
+        // back with the next level instead of staying silent.
+        function test_music_after_level_end_data() {
+            return [
+                { tag: "fog", kind: 14, state: Audio.PlayingState },
+                { tag: "waves", kind: 12, state: Audio.PlayingState },
+                { tag: "scramble", kind: 11, state: Audio.PlayingState },
+                { tag: "fog, music off", kind: 14, off: true, state: Audio.PausedState },
+            ];
+        }
+
+        function test_music_after_level_end(data) {
+            g.setupGame();
+            g.setupLevel();
+            lay([">"], { x: 10, y: 10 });
+            var music = obj("music");
+            music.play();
+            openBox(data.kind);
+            tryCompare(music, "playbackState", Audio.PausedState);
+            if (data.off)
+                scene.musicIsOn = false;
+            g.levelFinished();
+            verify(obj("levelComplete").visible);
+            tryCompare(music, "playbackState", data.state);
+            scene.musicIsOn = true;
+        }
+
+        // A nightmare stops the music; it comes back when the nightmare is
+        // cut short by a level end, but not at a game over.
+        function test_nightmare_music_data() {
+            return [
+                { tag: "level end", board: [[">"], ["c"]], cans: 6, state: Audio.PlayingState },
+                { tag: "game over", board: [[">"], ["s"]], cans: 0, state: Audio.StoppedState },
+            ];
+        }
+
+        function test_nightmare_music(data) {
+            g.setupGame();
+            g.setupLevel();
+            lay(data.board, { x: 10, y: 10 });
+            var music = obj("music");
+            music.play();
+            openBox(19);
+            verify(obj("nightmareMode").running);
+            tryCompare(music, "playbackState", Audio.StoppedState);
+            g.cansEatn = data.cans;
+            g.scriptDraws(drawsFor([[21, 12]]));
+            g.gameTick();
+            verify(!obj("nightmareMode").running);
+            tryCompare(music, "playbackState", data.state);
+            obj("gameOverPanel").visible = false;
+        }
+
+        // The end of the warp sound brings the music back, except over the
+        // game-over panel of a death just after the secret exit.
+        function test_warp_sound_end_data() {
+            return [
+                { tag: "in play", panel: false, on: true, state: Audio.PlayingState },
+                { tag: "game over", panel: true, on: true, state: Audio.PausedState },
+                { tag: "music off", panel: false, on: false, state: Audio.PausedState },
+            ];
+        }
+
+        function test_warp_sound_end(data) {
+            var music = obj("music");
+            var warp = obj("seWarp");
+            tryCompare(warp, "status", SoundEffect.Ready, 5000);
+            music.play();
+            tryCompare(music, "playbackState", Audio.PlayingState);
+            music.pause();
+            scene.musicIsOn = data.on;
+            obj("gameOverPanel").visible = data.panel;
+            warp.play();
+            tryCompare(warp, "playing", true);
+            warp.stop();
+            tryCompare(warp, "playing", false);
+            wait(100);
+            compare(musicState(), data.state);
+            scene.musicIsOn = true;
+            obj("gameOverPanel").visible = false;
+        }
+
+        // Coming back to the application plays the music while a game runs;
+        // otherwise it is left alone.
+        function test_application_active_data() {
+            return [
+                { tag: "playing", running: true, on: true, state: Audio.PlayingState },
+                { tag: "paused game", running: false, on: true, state: Audio.PausedState },
+                { tag: "music off", running: true, on: false, state: Audio.PausedState },
+            ];
+        }
+
+        function test_application_active(data) {
+            var music = obj("music");
+            music.play();
+            tryCompare(music, "playbackState", Audio.PlayingState);
+            music.pause();
+            scene.musicIsOn = data.on;
+            obj("heartbeat").running = data.running;
+            obj("heartbeat").interval = 100000;
+            compare(Qt.application.state, Qt.ApplicationActive);
+            obj("applicationStateConnection").onStateChanged();
+            tryCompare(music, "playbackState", data.state);
+            scene.musicIsOn = true;
+        }
+
+        // The end of a game stops the music and sounds its own effect.
+        function test_game_over_stops_music() {
+            g.setupGame();
+            g.setupLevel();
+            lay([[">"], ["s"]], { x: 10, y: 10 });
+            var music = obj("music");
+            music.play();
+            g.gameTick();
+            compare(g.stats.killedBy, "Health Food");
+            tryCompare(music, "playbackState", Audio.StoppedState);
+            verify(obj("seBad01").playing);
+        }
     }
 }
