@@ -1,8 +1,9 @@
 import QtQuick 2.12
 
 // The menu button. Each instance sets its width and defines handleButton().
-// The pointer entering the button gives it the focus; a click, Return or
-// Enter presses it.
+// The pointer entering the button gives it the focus, so the mouse and the
+// keys always agree on which button Return would press; a click, Return or
+// Enter presses it. Every other key goes on to the items around it.
 Rectangle {
     id: button
 
@@ -31,7 +32,7 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
-        onEntered: button.forceActiveFocus()
+        onEntered: button.focus = true
         onClicked: button.handleButton()
     }
 }

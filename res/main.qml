@@ -397,7 +397,7 @@ Rectangle {
             }
         }
 
-        // ---- panels; their contents come with the menus
+        // ---- panels
 
         Rectangle {
             id: gameOverPanel
@@ -412,18 +412,148 @@ Rectangle {
             opacity: 0.75
             visible: false
 
-            // What the end of a game fills in; the panel's layout comes with
-            // the menus.
+            Text {
+                id: proTipsShadow
+                objectName: "proTipsShadow"
+                x: proTips.x + 1
+                y: proTips.y + 2
+                rotation: proTips.rotation
+                visible: proTips.visible
+                text: proTips.text
+                font: proTips.font
+                color: "black"
+                opacity: 0.8
+            }
+            // A fresh tip each time the panel shows or hides, so every game
+            // over draws its own.
+            Text {
+                id: proTips
+                objectName: "proTips"
+                x: -width / 2
+                y: 0.9 * gameOverPanel.height - height / 2
+                rotation: 30
+                color: "#FF8888"
+                font.pixelSize: 0.05 * titleScreen.width
+                onVisibleChanged: text = Game.oneOf([
+                    "The more you eat, the longer you get",
+                    "Some wormholes are fakes",
+                    "Eat healthy foods while invincible",
+                    "Playgrounds can be cruel",
+                    "A snake with no body can't bite itself",
+                    "Mystery box effects stack!",
+                    "Try eating all the mystery boxes at once!",
+                    "Eat quickly for big combo bonuses",
+                    "Every level has its secret",
+                    "Some mysteries are scary",
+                    "Higher levels have bigger bonuses",
+                    "Nightmares eventually fade"
+                ])
+            }
+            Text {
+                id: inspirationalMessage
+                objectName: "inspirationalMessage"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: parent.top
+                anchors.topMargin: gameOverPanel.height / 15
+                text: "You Died!"
+                color: "white"
+                font.pixelSize: 0.13 * gameOverPanel.width
+            }
+            // The end of the game writes the final score into the status
+            // text; the colour follows that text, since a binding on the
+            // rules script's score would never be evaluated again.
+            Text {
+                id: finalScore
+                objectName: "finalScore"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: inspirationalMessage.bottom
+                text: score.text
+                color: Number(text) < 0 ? "red" : "white"
+                font.pixelSize: 0.08 * gameOverPanel.width
+            }
+            // Finishing the edit renames the score that this game saved.
+            // Return and Enter only hand the focus to Continue: losing the
+            // focus finishes the edit, and it must finish once, not twice.
+            TextInput {
+                id: playerNameFld
+                objectName: "playerNameFld"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: finalScore.bottom
+                anchors.topMargin: gameOverPanel.height / 15
+                width: 7 * gameOverExit.height
+                height: 1.5 * gameOverExit.height
+                text: gameRect.playerName
+                maximumLength: 20
+                clip: true
+                cursorVisible: activeFocus
+                inputMethodHints: Qt.ImhEmailCharactersOnly
+                horizontalAlignment: TextInput.AlignHCenter
+                verticalAlignment: TextInput.AlignVCenter
+                color: activeFocus ? "white" : "#BBFFBB"
+                font.pointSize: 0.08 * gameOverPanel.height
+
+                Keys.onReturnPressed: gameOverExit.focus = true
+                Keys.onEnterPressed: gameOverExit.focus = true
+
+                // Continue moves the focus to the title after hiding the
+                // panel; the focus must stay there.
+                onEditingFinished: {
+                    gameRect.playerName = text;
+                    highScores.updateLocalScore(text, Game.scorenum);
+                    hsModel.refresh();
+                    Game.selectScoreRow(Game.scorenum);
+                    if (gameOverPanel.visible)
+                        gameOverExit.focus = true;
+                }
+            }
             ListModel {
                 id: gameStatsMdl
                 objectName: "gameStatsMdl"
+            }
+            ListView {
+                id: gameStatsView
+                objectName: "gameStatsView"
+                anchors.left: parent.left
+                anchors.leftMargin: 10
+                anchors.top: inspirationalMessage.bottom
+                anchors.topMargin: 5
+                width: gameOverPanel.width / 3
+                height: gameOverPanel.height / 2.2
+                spacing: 3
+                model: gameStatsMdl
+                delegate: Text {
+                    text: name + ": " + value
+                    color: ListView.isCurrentItem ? "white" : "yellow"
+                    font.pointSize: gameStatsView.height / 17
+                }
+
+                KeyNavigation.right: gameOverExit
+            }
+            Text {
+                objectName: "gameStatsUp"
+                anchors.horizontalCenter: gameStatsView.horizontalCenter
+                anchors.bottom: gameStatsView.top
+                anchors.bottomMargin: 20
+                text: "▲"
+                color: gameStatsView.activeFocus ? "green" : "white"
+                font.pointSize: gameStatsView.height / 15
+            }
+            Text {
+                objectName: "gameStatsDown"
+                anchors.horizontalCenter: gameStatsView.horizontalCenter
+                anchors.top: gameStatsView.bottom
+                anchors.topMargin: 20
+                text: "▼"
+                color: gameStatsView.activeFocus ? "green" : "white"
+                font.pointSize: gameStatsView.height / 15
             }
             ListView {
                 id: highScoreView
                 objectName: "highScoreView"
                 anchors.right: parent.right
                 anchors.rightMargin: 10
-                y: 10
+                anchors.top: inspirationalMessage.bottom
+                anchors.topMargin: 10
                 width: gameOverPanel.width / 3
                 height: gameOverPanel.height / 2.2
                 spacing: 3
@@ -431,18 +561,51 @@ Rectangle {
                 delegate: Text {
                     width: highScoreView.width
                     horizontalAlignment: Text.AlignRight
-                    color: ListView.isCurrentItem ? "white" : "yellow"
                     text: playername + ": " + highscore
+                    color: ListView.isCurrentItem ? "white" : "yellow"
+                    font.pointSize: highScoreView.height / 17
                 }
+
+                KeyNavigation.left: gameOverExit
+            }
+            Text {
+                objectName: "highScoreUp"
+                anchors.horizontalCenter: highScoreView.horizontalCenter
+                anchors.bottom: highScoreView.top
+                anchors.bottomMargin: 20
+                text: "▲"
+                color: highScoreView.activeFocus ? "green" : "white"
+                font.pointSize: highScoreView.height / 15
+            }
+            Text {
+                objectName: "highScoreDown"
+                anchors.horizontalCenter: highScoreView.horizontalCenter
+                anchors.top: highScoreView.bottom
+                anchors.topMargin: 20
+                text: "▼"
+                color: highScoreView.activeFocus ? "green" : "white"
+                font.pointSize: highScoreView.height / 15
             }
             GliButton {
                 id: gameOverExit
                 objectName: "gameOverExit"
+
+                function handleButton() {
+                    gameOverPanel.visible = false;
+                    scrollingBack.visible = false;
+                    mainPanel.visible = true;
+                    playbutton.focus = true;
+                }
+
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: height / 5
                 width: gameOverPanel.width / 4
                 text: "Continue"
+
+                KeyNavigation.left: gameStatsView
+                KeyNavigation.right: highScoreView
+                KeyNavigation.up: playerNameFld
             }
         }
         Rectangle {
@@ -451,13 +614,250 @@ Rectangle {
             anchors.fill: parent
             color: Qt.rgba(0, 0, 0, 0)
             visible: false
+
+            Image {
+                id: helpimage
+                objectName: "helpimage"
+                anchors.fill: parent
+                source: "gfx/help.png"
+            }
+            Text {
+                objectName: "helptextShadow"
+                x: helptext.x + 2
+                y: helptext.y + 2
+                text: helptext.text
+                font: helptext.font
+                horizontalAlignment: Text.AlignHCenter
+                color: "black"
+                opacity: 0.9
+            }
+            Text {
+                id: helptext
+                objectName: "helptext"
+                anchors.centerIn: parent
+                text: "Tap or click on screen areas, or\nUse arrow keys to turn, or\nUse your remote control\n\nEat the toxic waste to win\n Beware healthy food\nWatch out for fake wormholes!"
+                horizontalAlignment: Text.AlignHCenter
+                color: "#006600"
+                font.bold: true
+                font.pixelSize: mainwin.height / 15 * 0.6
+            }
+            Image {
+                objectName: "helpArrowKeys"
+                anchors.left: parent.left
+                anchors.leftMargin: 0.08 * mainwin.width
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 0.05 * mainwin.height
+                width: mainwin.height / 6
+                height: mainwin.height / 6
+                source: "gfx/arrowkeys.png"
+            }
+            Image {
+                objectName: "helpDpad"
+                anchors.right: parent.right
+                anchors.rightMargin: 0.08 * mainwin.width
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 0.05 * mainwin.height
+                width: mainwin.height / 6
+                height: mainwin.height / 6
+                source: "gfx/dpad.png"
+            }
+            // Closing the help counts as having seen it; when Play! opened
+            // it, the game starts straight away.
+            GliButton {
+                id: exithelp
+                objectName: "exithelp"
+
+                function handleButton() {
+                    helpPanel.visible = false;
+                    mainPanel.visible = true;
+                    helpbutton.focus = true;
+                    gameRect.helpHasBeenSeen = true;
+                    if (gameRect.helpFromPlay) {
+                        gameRect.helpFromPlay = false;
+                        playbutton.handleButton();
+                    }
+                }
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: mainwin.height / 50
+                width: mainwin.height / 4
+                text: "Exit Help"
+            }
         }
+        // Draws nothing itself; the title's parts are placed from the frame
+        // and from the centre of the window.
         Item {
             id: mainPanel
             objectName: "mainPanel"
             anchors.centerIn: parent
             width: mainwin.width
             height: mainwin.height
+
+            Rectangle {
+                id: titleScreen
+                objectName: "titleScreen"
+                anchors.centerIn: parent
+                width: 0.4 * mainwin.width
+                height: 0.4 * mainwin.height
+                radius: width / 80
+                color: Qt.rgba(0, 0, 0, 0.4)
+                border.width: 2
+                border.color: "#FFFFFF"
+
+                Image {
+                    objectName: "titleArt"
+                    anchors.fill: parent
+                    anchors.leftMargin: 5
+                    anchors.rightMargin: 5
+                    source: "gfx/VorpidTitle.png"
+                }
+            }
+            Text {
+                id: snarkShadow
+                objectName: "snarkShadow"
+                x: snark.x + 1
+                y: snark.y + 2
+                rotation: snark.rotation
+                visible: snark.visible
+                text: snark.text
+                font: snark.font
+                color: "black"
+                opacity: 0.8
+            }
+            // Drawn once per run; it shows when the logo has faded.
+            Text {
+                id: snark
+                objectName: "snark"
+                x: titleScreen.x + titleScreen.width - width / 2
+                y: titleScreen.y - height / 2
+                rotation: 30
+                color: "#7777FF"
+                font.pixelSize: 0.06 * titleScreen.width
+                visible: false
+                Component.onCompleted: text = Game.oneOf([
+                    "Made with free-range electrons",
+                    "Now with snarky one-liners!",
+                    "Unlikely to cause liver spots",
+                    "Recommended by 3 out of 4 doctors",
+                    "All your waste are belong to us",
+                    "Apply liberally to affected areas",
+                    "Bruh",
+                    "Choosy programmers choose GIF",
+                    "A profound metaphor for our time!",
+                    "@!#?@!",
+                    "Amis bienvenus!",
+                    "Добро пожаловать товарищи!"
+                ])
+            }
+            GliButton {
+                id: exitbutton
+                objectName: "exitbutton"
+
+                function handleButton() {
+                    Qt.quit();
+                }
+
+                anchors.top: titleScreen.bottom
+                anchors.topMargin: mainwin.height / 48
+                anchors.right: playbutton.left
+                anchors.rightMargin: mainwin.height / 48
+                width: mainwin.width / 10
+                text: "Exit"
+
+                KeyNavigation.right: playbutton
+                KeyNavigation.down: options
+            }
+            // The first game of a run waits until the player has seen the
+            // help.
+            GliButton {
+                id: playbutton
+                objectName: "playbutton"
+
+                function handleButton() {
+                    if (!gameRect.helpHasBeenSeen) {
+                        gameRect.helpFromPlay = true;
+                        helpbutton.handleButton();
+                        return;
+                    }
+                    mainPanel.visible = false;
+                    mainwin.focus = true;
+                    Game.setupGame();
+                    Game.setupLevel();
+                    pausep.visible = true;
+                    pauseo.visible = true;
+                    heartbeat.running = true;
+                }
+
+                anchors.horizontalCenter: titleScreen.horizontalCenter
+                anchors.top: titleScreen.bottom
+                anchors.topMargin: mainwin.height / 48
+                width: mainwin.width / 10
+                text: "Play!"
+                // The title takes the keys from the start, under the logo.
+                focus: true
+
+                KeyNavigation.left: exitbutton
+                KeyNavigation.right: creditsButton
+                KeyNavigation.down: options
+            }
+            GliButton {
+                id: creditsButton
+                objectName: "creditsButton"
+
+                function handleButton() {
+                    mainPanel.visible = false;
+                    creditsPanel.visible = true;
+                    exitcredits.focus = true;
+                }
+
+                anchors.top: titleScreen.bottom
+                anchors.topMargin: mainwin.height / 48
+                anchors.left: playbutton.right
+                anchors.leftMargin: mainwin.width / 48
+                width: mainwin.width / 10
+                text: "Credits"
+
+                KeyNavigation.left: playbutton
+                KeyNavigation.down: options
+            }
+            GliButton {
+                id: options
+                objectName: "options"
+
+                function handleButton() {
+                    mainPanel.visible = false;
+                    optionsPanel.visible = true;
+                    exitoptions.focus = true;
+                }
+
+                anchors.horizontalCenter: titleScreen.horizontalCenter
+                anchors.top: playbutton.bottom
+                anchors.topMargin: mainwin.height / 48
+                width: mainwin.width / 10
+                text: "Options"
+
+                KeyNavigation.up: playbutton
+                KeyNavigation.down: helpbutton
+            }
+            GliButton {
+                id: helpbutton
+                objectName: "helpbutton"
+
+                function handleButton() {
+                    mainPanel.visible = false;
+                    helpPanel.visible = true;
+                    exithelp.focus = true;
+                }
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: options.bottom
+                anchors.topMargin: mainwin.height / 48
+                width: mainwin.width / 7
+                text: "How to play"
+
+                KeyNavigation.up: options
+            }
         }
         Column {
             id: optionsPanel
@@ -467,7 +867,154 @@ Rectangle {
             height: 0.6 * mainwin.height
             spacing: 0.02 * mainwin.height
             visible: false
+
+            // The arrow pad is not saved: every run starts without it.
+            GliButton {
+                id: controls
+                objectName: "controls"
+
+                function handleButton() {
+                    if (Game.controlschanger === 1) {
+                        Game.controlschanger = 0;
+                        text = "Change controls to: Full Screen";
+                        arrowpad.visible = true;
+                    } else {
+                        Game.controlschanger = 1;
+                        text = "Change controls to: ArrowPad";
+                        arrowpad.visible = false;
+                    }
+                }
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 0.8 * optionsPanel.width
+                text: "Change controls to: ArrowPad"
+
+                KeyNavigation.down: effectsVolumeSlider
+            }
+            Rectangle {
+                objectName: "effectsVolumeBox"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 0.8 * optionsPanel.width
+                height: 1.5 * musiconoff.height
+                radius: musiconoff.radius
+                color: "lightgrey"
+                border.width: musiconoff.border.width
+                border.color: effectsVolumeSlider.activeFocus ? "green" : "white"
+
+                Column {
+                    anchors.centerIn: parent
+                    height: parent.height
+                    spacing: 5
+
+                    Text {
+                        id: effectsVolumeText
+                        objectName: "effectsVolumeText"
+                        anchors.horizontalCenter: effectsVolumeSlider.horizontalCenter
+                        text: "🔉      Effects Volume      🔊"
+                        color: "black"
+                        font.bold: true
+                        font.pixelSize: mainwin.height / 30
+                    }
+                    // The bump lets the player hear the new volume.
+                    Slider {
+                        id: effectsVolumeSlider
+                        objectName: "effectsVolumeSlider"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 0.8 * parent.width
+                        scale: 1.5
+                        from: 0
+                        to: 1
+                        value: gameRect.effectsVolume
+                        onValueChanged: {
+                            seBump.play();
+                            gameRect.effectsVolume = value;
+                        }
+
+                        KeyNavigation.up: controls
+                        KeyNavigation.down: musicVolumeSlider
+                    }
+                }
+            }
+            Rectangle {
+                objectName: "musicVolumeBox"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 0.8 * optionsPanel.width
+                height: 1.5 * musiconoff.height
+                radius: musiconoff.radius
+                color: "lightgrey"
+                border.width: musiconoff.border.width
+                border.color: musicVolumeSlider.activeFocus ? "green" : "white"
+
+                Column {
+                    anchors.centerIn: parent
+                    height: parent.height
+                    spacing: 5
+
+                    Text {
+                        id: musicVolumeText
+                        objectName: "musicVolumeText"
+                        anchors.horizontalCenter: musicVolumeSlider.horizontalCenter
+                        text: "🔉       Music Volume       🔊"
+                        color: "black"
+                        font.bold: true
+                        font.pixelSize: mainwin.height / 30
+                    }
+                    Slider {
+                        id: musicVolumeSlider
+                        objectName: "musicVolumeSlider"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 0.8 * parent.width
+                        scale: 1.5
+                        from: 0
+                        to: 1
+                        value: gameRect.musicVolume
+                        onValueChanged: gameRect.musicVolume = value
+
+                        KeyNavigation.up: effectsVolumeSlider
+                        KeyNavigation.down: musiconoff
+                    }
+                }
+            }
+            GliButton {
+                id: musiconoff
+                objectName: "musiconoff"
+
+                function handleButton() {
+                    if (gameRect.musicIsOn) {
+                        music.pause();
+                        gameRect.musicIsOn = false;
+                    } else {
+                        music.play();
+                        gameRect.musicIsOn = true;
+                    }
+                }
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 0.5 * optionsPanel.width
+                text: gameRect.musicIsOn ? "Turn music off" : "Turn music on"
+
+                KeyNavigation.up: musicVolumeSlider
+                KeyNavigation.down: exitoptions
+            }
+            GliButton {
+                id: exitoptions
+                objectName: "exitoptions"
+
+                function handleButton() {
+                    optionsPanel.visible = false;
+                    mainPanel.visible = true;
+                    options.focus = true;
+                }
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 0.5 * optionsPanel.width
+                text: "Exit options"
+
+                KeyNavigation.up: musiconoff
+            }
         }
+        // Return and Enter close the credits whichever of its items has the
+        // focus.
         Item {
             id: creditsPanel
             objectName: "creditsPanel"
@@ -475,6 +1022,54 @@ Rectangle {
             width: mainwin.width / 4
             height: mainwin.height / 4
             visible: false
+
+            Keys.onReturnPressed: exitcredits.handleButton()
+            Keys.onEnterPressed: exitcredits.handleButton()
+
+            // Drawn at its own size on every screen.
+            Image {
+                id: creditsSplashscreen
+                objectName: "creditsSplashscreen"
+                anchors.centerIn: parent
+                anchors.horizontalCenterOffset: -0.15 * creditsPanel.width
+                source: "gfx/VG2.png"
+
+                Text {
+                    objectName: "creditsText"
+                    anchors.left: parent.right
+                    anchors.leftMargin: creditsSplashscreen.height / 22
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Credits\n        GameMakers {\n          Moss Fen Works {\n              Orvid Pemble\n              Tasso Pemble\n          }\n        }\n\n        PortsNBeatsBy {\n          Vob\n        }\n\n        Thanks For Playing!\n           (Version 1.05)"
+                    color: "black"
+                    font.bold: true
+                    font.pixelSize: creditsSplashscreen.height / 18
+                }
+            }
+            Image {
+                objectName: "creditsLogo"
+                x: creditsSplashscreen.x - width / 2
+                y: creditsSplashscreen.y - height / 2
+                width: height * implicitWidth / implicitHeight
+                height: creditsSplashscreen.height / 2
+                rotation: -40
+                source: "gfx/mossfenlogo.png"
+            }
+            GliButton {
+                id: exitcredits
+                objectName: "exitcredits"
+
+                function handleButton() {
+                    creditsPanel.visible = false;
+                    mainPanel.visible = true;
+                    creditsButton.focus = true;
+                }
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: creditsSplashscreen.bottom
+                anchors.topMargin: mainwin.height / 60
+                width: mainwin.width / 7
+                text: "Exit Credits"
+            }
         }
 
         // ---- level and score, over the help picture
@@ -569,6 +1164,14 @@ Rectangle {
             border.width: 2
             border.color: "#FFFFFF"
             visible: false
+
+            Text {
+                objectName: "pausedLabel"
+                anchors.centerIn: parent
+                text: "Paused"
+                color: "yellow"
+                font.pixelSize: pausedText.height / 2
+            }
         }
         GliButton {
             id: resumebutton
@@ -597,10 +1200,12 @@ Rectangle {
             // the title is in place underneath from the start.
             NumberAnimation on opacity {
                 id: logoFadeAnim
+                objectName: "logoFadeAnim"
                 from: 1
                 to: 0
                 duration: 2500
                 easing.type: Easing.InExpo
+                onStopped: snark.visible = true
             }
         }
 
