@@ -794,12 +794,15 @@ Rectangle {
                 anchors.topMargin: mainwin.height / 48
                 width: mainwin.width / 10
                 text: "Play!"
-                // The title takes the keys from the start, under the logo.
-                focus: true
 
                 KeyNavigation.left: exitbutton
                 KeyNavigation.right: creditsButton
                 KeyNavigation.down: options
+
+                // The title takes the keys from the start, under the logo;
+                // set once the whole scene stands, so that no focus given
+                // while it is built can take the place of this one.
+                Component.onCompleted: focus = true
             }
             GliButton {
                 id: creditsButton

@@ -1,0 +1,139 @@
+import QtQuick 2.12
+import Qt.labs.settings 1.1
+import QtTest 1.12
+
+// A test case that loads the real compiled scene afresh for every test, as the
+// player first sees it: logo, title and all. The settings store is seeded
+// before each load, since every test file of the suite shares it.
+TestCase {
+    id: menuCase
+
+    property Item scene: null
+    property var g: null
+
+    // Loads "qrc:/res/main.qml" at the given size with the given saved
+    // preferences (music off unless a test asks for it, so that nothing
+    // plays over the tests by accident).
+    function loadScene(w, h, saved) {
+        var prefs = { yourname: "Menu Tester", musicIsOn: false, musicVolume: 0.7, effectsVolume: 0.7 };
+        for (var key in saved)
+            prefs[key] = saved[key];
+        for (key in prefs)
+            store.setValue(key, prefs[key]);
+        store.sync();
+        // A pointer left over a button by the previous test would give that
+        // button the focus as soon as the scene is under it.
+        mouseMove(menuCase.parent, 1, 1);
+        var c = Qt.createComponent("qrc:/res/main.qml");
+        verify(c.status === Component.Ready, c.errorString());
+        scene = c.createObject(menuCase.parent, { width: w || 1920, height: h || 1080 });
+        verify(scene !== null, "the scene was not created");
+        g = scene.rules;
+        g.scriptDraws([]);
+        return scene;
+    }
+
+    // The scene with the start-up fade run to its end.
+    function loadTitle(w, h, saved) {
+        loadScene(w, h, saved);
+        obj("logoFadeAnim").complete();
+        compare(obj("logofade").opacity, 0);
+        waitForRendering(scene);
+        return scene;
+    }
+
+    // An object of the scene by its objectName; fails the test when missing.
+    function obj(name, from) {
+        var o = findChild(from || scene, name);
+        verify(o !== null, "no object named " + name);
+        return o;
+    }
+
+    // The one item in the scene that has the keyboard focus, by objectName.
+    function focused() {
+        var names = ["mainwin", "playbutton", "exitbutton", "creditsButton", "options", "helpbutton",
+                     "exithelp", "controls", "effectsVolumeSlider", "musicVolumeSlider", "musiconoff",
+                     "exitoptions", "exitcredits", "resumebutton", "gameOverExit", "gameStatsView",
+                     "highScoreView", "playerNameFld"];
+        var found = [];
+        for (var i = 0; i < names.length; i++)
+            if (obj(names[i]).activeFocus)
+                found.push(names[i]);
+        // mainwin encloses the rest: it has the active focus only alone.
+        if (found.length > 1 && found[0] === "mainwin")
+            found.shift();
+        return found.join(",");
+    }
+
+    // Which of the full screens are shown, as a comma-separated list.
+    function shown() {
+        var names = ["mainPanel", "helpPanel", "optionsPanel", "creditsPanel", "gameOverPanel", "pausedText"];
+        var on = [];
+        for (var i = 0; i < names.length; i++)
+            if (obj(names[i]).visible)
+                on.push(names[i]);
+        return on.join(",");
+    }
+
+    // Starts a game from the title as the Play! button does, the help
+    // having been seen.
+    function startGame() {
+        scene.helpHasBeenSeen = true;
+        obj("playbutton").handleButton();
+        verify(obj("heartbeat").running);
+        obj("heartbeat").running = false;
+    }
+
+    // Ends the running game with the given final score, as a death does.
+    function endGameWith(finalScore) {
+        g.scorenum = finalScore;
+        g.endGame();
+        verify(obj("gameOverPanel").visible);
+    }
+
+    function sameColor(actual, expected, msg) {
+        verify(Qt.colorEqual(actual, expected), (msg ? msg + ": " : "") + actual + " is not " + expected);
+    }
+
+    // A local file's text, read straight from the disk.
+    function readFile(path) {
+        var request = new XMLHttpRequest();
+        request.open("GET", "file://" + path, false);
+        request.send();
+        return request.responseText;
+    }
+
+    function environment(name) {
+        var env = readFile("/proc/self/environ").split("\u0000");
+        for (var i = 0; i < env.length; i++)
+            if (env[i].indexOf(name + "=") === 0)
+                return env[i].substring(name.length + 1);
+        return "";
+    }
+
+    function settingsText() {
+        store.sync();
+        var config = environment("XDG_CONFIG_HOME") || environment("HOME") + "/.config";
+        return readFile(config + "/mossfenworks/glidewyrm.conf");
+    }
+
+    function cleanup() {
+        if (scene) {
+            obj("heartbeat").running = false;
+            obj("levelCompleteTimeout").running = false;
+            obj("music").stop();
+            g.scriptDraws([]);
+            scene.destroy();
+            scene = null;
+            g = null;
+            wait(0);
+        }
+    }
+
+    when: windowShown
+
+    // The store as the scene sees it: same identity, same keys.
+    Settings {
+        id: store
+    }
+}
