@@ -1086,8 +1086,58 @@ function fillStatsModel(mdl) {
 
 // ---------------------------------------------------------------- input
 
-function keyPressed(event) {
+// Input only chooses the direction of the next move; the move itself waits
+// for the tick. One turn is taken between two moves.
+function turn(dx, dy, rotation) {
+    if (!heartbeat.running || noSteer)
+        return;
+    snakeMoveX = dx;
+    snakeMoveY = dy;
+    snakes[0][0].face_rotation = rotation;
+    noSteer = true;
+    stats.turnsMade += 1;
 }
 
+function keyPressed(event) {
+    var k = event.key;
+    if (k === Qt.Key_Right || k === Qt.Key_D) {
+        turn(1, 0, 0);
+    } else if (k === Qt.Key_Down || k === Qt.Key_S) {
+        turn(0, 1, 90);
+    } else if (k === Qt.Key_Up || k === Qt.Key_W) {
+        turn(0, -1, 270);
+    } else if (k === Qt.Key_Left || k === Qt.Key_A) {
+        turn(-1, 0, 180);
+    } else if (k === Qt.Key_P) {
+        if (heartbeat.running || pause)
+            pausedScreen();
+    } else if (k === Qt.Key_F) {
+        var f = randomLoc();
+        textBurst.createObject(mainwin, { text: "F@#$!", color: "purple" }).moveTo(f.x, f.y);
+    } else if (k === Qt.Key_G) {
+        var w = randomLoc();
+        textBurst.createObject(mainwin, { text: "W00T!", color: "#0000AA" }).moveTo(w.x, w.y);
+    } else if (k === Qt.Key_N) {
+        addMystery();
+    }
+}
+
+// Pausing stops only the heartbeat: music and animations go on, and
+// everything counted in ticks waits.
 function pausedScreen() {
+    if (pause) {
+        pausedText.visible = false;
+        pausep.visible = true;
+        resumebutton.visible = false;
+        mainwin.forceActiveFocus();
+        heartbeat.running = true;
+        pause = false;
+    } else {
+        pausep.visible = false;
+        heartbeat.running = false;
+        pausedText.visible = true;
+        resumebutton.visible = true;
+        resumebutton.forceActiveFocus();
+        pause = true;
+    }
 }
