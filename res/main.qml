@@ -528,6 +528,13 @@ Rectangle {
                 }
 
                 KeyNavigation.right: gameOverExit
+
+                // With no highlight the view would not follow its current
+                // row down the list.
+                onCurrentIndexChanged: {
+                    if (currentIndex >= 0)
+                        positionViewAtIndex(currentIndex, ListView.Contain);
+                }
             }
             Text {
                 objectName: "gameStatsUp"
@@ -567,6 +574,11 @@ Rectangle {
                 }
 
                 KeyNavigation.left: gameOverExit
+
+                onCurrentIndexChanged: {
+                    if (currentIndex >= 0)
+                        positionViewAtIndex(currentIndex, ListView.Contain);
+                }
             }
             Text {
                 objectName: "highScoreUp"
