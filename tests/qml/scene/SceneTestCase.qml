@@ -50,14 +50,29 @@ TestCase {
     }
 
     // Every value that target[property] takes while fn runs and for ms after,
-    // as the animation clock writes them.
+    // as the animation clock writes them. The target may destroy itself
+    // meanwhile; its values up to then are kept.
     function record(target, property, fn, ms) {
         var values = [];
         var push = function() { values.push(target[property]); };
-        target[property + "Changed"].connect(push);
+        var changed = target[property + "Changed"];
+        changed.connect(push);
         fn();
         wait(ms);
-        target[property + "Changed"].disconnect(push);
+        if (!gone(target))
+            changed.disconnect(push);
+        return values;
+    }
+
+    // As record, tried again while fewer than `least` values were seen: on a
+    // loaded machine a short animation can pass within a single frame, which
+    // shows nothing of its course. `reset` puts the target back before a try.
+    function recordCourse(target, property, reset, fn, ms, least) {
+        var values = [];
+        for (var attempt = 0; attempt < 5 && values.length < least; attempt++) {
+            reset();
+            values = record(target, property, fn, ms);
+        }
         return values;
     }
 

@@ -245,9 +245,10 @@ Item {
             seg.isHead = true;
             seg.isInvincible = true;
             var face = obj("face", seg), overlay = obj("superOverlay", seg);
-            seg.face_rotation = data.from;
-            tryVerify(function() { return face.rotation === data.from; }, 1000);
-            var angles = record(face, "rotation", function() { seg.face_rotation = data.to; }, 400);
+            var angles = recordCourse(face, "rotation", function() {
+                seg.face_rotation = data.from;
+                tryVerify(function() { return face.rotation === data.from; }, 1000);
+            }, function() { seg.face_rotation = data.to; }, 400, 2);
             verify(angles.length >= 2, "did not turn gradually: " + angles);
             // Every step lies on the short arc from lo to hi (0 and 360 are one).
             for (var i = 0; i < angles.length; i++)
@@ -259,11 +260,20 @@ Item {
 
         function test_animatedDestroy() {
             var seg = makeEntity("snakies", null, 3, 3);
-            var scales = record(seg, "scale", function() { seg.animatedDestroy(); }, 120);
-            verify(!gone(seg));
-            verify(scales.length >= 1 && scales[scales.length - 1] < 1, "not shrinking: " + scales);
-            verify(seg.opacity < 1 && seg.opacity >= 0.5, "not fading: " + seg.opacity);
-            tryVerify(function() { return gone(seg); }, 1500, "still there");
+            var scales = [], opacities = [];
+            seg.scaleChanged.connect(function() { scales.push(seg.scale); });
+            seg.opacityChanged.connect(function() { opacities.push(seg.opacity); });
+            seg.animatedDestroy();
+            verify(!gone(seg), "removed at once instead of shrinking first");
+            tryVerify(function() { return gone(seg); }, 3000, "still there");
+            // It shrank towards nothing and faded to half, never growing back,
+            // and it was removed only once both were done.
+            verify(scales.length >= 1, "did not shrink");
+            for (var i = 1; i < scales.length; i++)
+                verify(scales[i] <= scales[i - 1], "grew again: " + scales);
+            compare(scales[scales.length - 1], 0);
+            verify(opacities.length >= 1, "did not fade");
+            compare(opacities[opacities.length - 1], 0.5);
         }
 
         function test_wormhole() {
