@@ -400,8 +400,10 @@ function moveSnake() {
             }
     }
 
-    if (!wormTportPending && pow_scramble <= 0) {
-        for (r = 0; r < 2 && r < wormholeCnt; r++) {
+    // A trip needs both live wormholes; a field too crowded to hold them
+    // has none that carry the snake.
+    if (!wormTportPending && pow_scramble <= 0 && wormholeCnt >= 2) {
+        for (r = 0; r < 2; r++) {
             var w = wormholies[r];
             if (w.gamex === aheadX && w.gamey === aheadY) {
                 head.scale = 0;
@@ -545,7 +547,9 @@ function moveSnake() {
 }
 
 function liveWormholeAt(x, y) {
-    for (var r = 0; r < 2 && r < wormholeCnt; r++)
+    if (wormholeCnt < 2)
+        return false;
+    for (var r = 0; r < 2; r++)
         if (wormholies[r].gamex === x && wormholies[r].gamey === y)
             return true;
     return false;

@@ -89,6 +89,17 @@ Item {
             compare(Board.occupied(g), []);
         }
 
+        // A field too crowded for the pair of wormholes has no trips: a lone
+        // wormhole carries nobody anywhere.
+        function test_lone_wormhole() {
+            lay([">W"], { x: 3, y: 3 });
+            g.moveSnake();
+            g.moveSnake();
+            compare(g.stats.wormtrips, 0);
+            compare(g.wormTportPending, false);
+            compare([g.snakes[0][0].gamex, g.snakes[0][0].gamey], [5, 3]);
+        }
+
         // The free-cell search keeps its draws while it finds cells, and only
         // after many misses chooses among the cells that are left.
         function test_free_cell_draws() {

@@ -42,6 +42,13 @@ Item {
                 tryVerify(function() { return s.playing; }, 2000, data.name + " plays");
             }
         }
+        // The level-complete sound greets the player once, as soon as it
+        // has loaded.
+        function test_congrats_at_start() {
+            tryVerify(function() { return obj("seCongrats").playing; }, 5000);
+            compare(musicState(), Audio.StoppedState);
+        }
+
         function musicState() {
             return obj("music").playbackState;
         }
