@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.12
 import QtMultimedia 5.12
+import "../../tests/qml/shared/sounds.js" as Sounds
 
 // The rules engine at scale: a 300-segment snake circling a ring on an
 // expanded grid, 300 spinach and a full table of 300 boxes inside the ring.
@@ -102,9 +103,7 @@ Item {
             console.log("  median " + median + " ms, mean " + (total / ticks).toFixed(2) + " ms, worst " + worst + " ms");
             console.log("  worst / interval = " + (100 * worst / interval).toFixed(2) + " % of " + interval
                         + " ms (goal: under 2 %)");
-            // the sample cache must be done loading before the scene goes
-            var fx = findChild(scene, "seContract");
-            tryVerify(function() { return fx.status !== SoundEffect.Loading; }, 5000);
+            Sounds.settle(this, scene);
             scene.destroy();
             verify(worst < 0.02 * interval, "worst tick " + worst + " ms");
         }

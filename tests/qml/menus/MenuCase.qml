@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import Qt.labs.settings 1.1
 import QtTest 1.12
+import "../shared/sounds.js" as Sounds
 
 // A test case that loads the real compiled scene afresh for every test, as the
 // player first sees it: logo, title and all. The settings store is seeded
@@ -123,6 +124,7 @@ TestCase {
             obj("levelCompleteTimeout").running = false;
             obj("music").stop();
             g.scriptDraws([]);
+            Sounds.settle(this, scene);
             scene.destroy();
             scene = null;
             g = null;

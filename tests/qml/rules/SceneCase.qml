@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtTest 1.12
 import QtMultimedia 5.12
 import "Board.js" as Board
+import "../shared/sounds.js" as Sounds
 
 // A test case that loads the real compiled scene afresh for every test, with
 // the heartbeat stopped: tests call gameTick() and moveSnake() by hand.
@@ -10,10 +11,6 @@ TestCase {
 
     property var scene: null
     property var g: null
-
-    readonly property var soundEffects: ["seFoghorn", "sePartyhorn", "seBagpop", "seOctaveDrop", "seBad01",
-        "seUpbeat", "seCombo", "seComboLost", "seCongrats", "seWarp", "seBump", "seMetalUp", "seMetalDown",
-        "seCrash", "seMysbox", "seMysboxSpec", "sePerspective", "sePerspecClose", "seExpand", "seContract"]
 
     function obj(name) {
         var o = findChild(scene, name);
@@ -46,20 +43,9 @@ TestCase {
         loadScene();
     }
 
-    // Destroying a SoundEffect while the toolkit's sample cache still loads
-    // can hang or crash the process (QSampleCache waits on its loading
-    // thread), so a scene only goes once every effect has settled.
-    function settleSounds() {
-        for (var i = 0; i < soundEffects.length; i++) {
-            var fx = findChild(scene, soundEffects[i]);
-            if (fx)
-                tryVerify(function() { return fx.status !== SoundEffect.Loading; }, 5000, soundEffects[i] + " settles");
-        }
-    }
-
     function cleanup() {
         if (scene) {
-            settleSounds();
+            Sounds.settle(this, scene);
             obj("heartbeat").running = false;
             g.scriptDraws([]);
             scene.destroy();

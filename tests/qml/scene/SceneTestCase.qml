@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtTest 1.12
+import "../shared/sounds.js" as Sounds
 
 // A TestCase that loads the real compiled scene, fresh for every test, as a
 // child of the item around it, and throws it away afterwards.
@@ -97,6 +98,7 @@ TestCase {
         if (scene) {
             obj("heartbeat").running = false;
             obj("levelCompleteTimeout").running = false;
+            Sounds.settle(this, scene);
             scene.destroy();
             scene = null;
             wait(0);
