@@ -1,16 +1,13 @@
 import QtQuick 2.12
 import Qt.labs.settings 1.1
 import QtTest 1.12
-import "../shared/sounds.js" as Sounds
+import "../shared"
 
 // A test case that loads the real compiled scene afresh for every test, as the
 // player first sees it: logo, title and all. The settings store is seeded
 // before each load, since every test file of the suite shares it.
-TestCase {
+GameSceneCase {
     id: menuCase
-
-    property Item scene: null
-    property var g: null
 
     // Loads "qrc:/res/main.qml" at the given size with the given saved
     // preferences (music off unless a test asks for it, so that nothing
@@ -25,13 +22,7 @@ TestCase {
         // A pointer left over a button by the previous test would give that
         // button the focus as soon as the scene is under it.
         mouseMove(menuCase.parent, 1, 1);
-        var c = Qt.createComponent("qrc:/res/main.qml");
-        verify(c.status === Component.Ready, c.errorString());
-        scene = c.createObject(menuCase.parent, { width: w || 1920, height: h || 1080 });
-        verify(scene !== null, "the scene was not created");
-        g = scene.rules;
-        g.scriptDraws([]);
-        return scene;
+        return createScene(w, h);
     }
 
     // The scene with the start-up fade run to its end.
@@ -41,13 +32,6 @@ TestCase {
         compare(obj("logofade").opacity, 0);
         waitForRendering(scene);
         return scene;
-    }
-
-    // An object of the scene by its objectName; fails the test when missing.
-    function obj(name, from) {
-        var o = findChild(from || scene, name);
-        verify(o !== null, "no object named " + name);
-        return o;
     }
 
     // The one item in the scene that has the keyboard focus, by objectName.
@@ -97,42 +81,11 @@ TestCase {
     }
 
     // A local file's text, read straight from the disk.
-    function readFile(path) {
-        var request = new XMLHttpRequest();
-        request.open("GET", "file://" + path, false);
-        request.send();
-        return request.responseText;
-    }
-
-    function environment(name) {
-        var env = readFile("/proc/self/environ").split("\u0000");
-        for (var i = 0; i < env.length; i++)
-            if (env[i].indexOf(name + "=") === 0)
-                return env[i].substring(name.length + 1);
-        return "";
-    }
-
     function settingsText() {
         store.sync();
         var config = environment("XDG_CONFIG_HOME") || environment("HOME") + "/.config";
         return readFile(config + "/mossfenworks/glidewyrm.conf");
     }
-
-    function cleanup() {
-        if (scene) {
-            obj("heartbeat").running = false;
-            obj("levelCompleteTimeout").running = false;
-            obj("music").stop();
-            g.scriptDraws([]);
-            Sounds.settle(this, scene);
-            scene.destroy();
-            scene = null;
-            g = null;
-            wait(0);
-        }
-    }
-
-    when: windowShown
 
     // The store as the scene sees it: same identity, same keys.
     Settings {

@@ -1,31 +1,17 @@
 import QtQuick 2.12
 import QtTest 1.12
-import "../shared/sounds.js" as Sounds
+import "../shared"
 
 // A TestCase that loads the real compiled scene, fresh for every test, as a
 // child of the item around it, and throws it away afterwards.
-TestCase {
-    id: sceneTest
-
-    property Item scene: null
-
+GameSceneCase {
     // Loads "qrc:/res/main.qml" at the given size, with the start-up logo and
     // the title out of the way, as they are during play.
     function loadScene(w, h) {
-        var c = Qt.createComponent("qrc:/res/main.qml");
-        verify(c.status === Component.Ready, c.errorString());
-        scene = c.createObject(sceneTest.parent, { width: w || 1920, height: h || 1080 });
-        verify(scene !== null, "the scene was not created");
+        createScene(w, h);
         obj("logofade").visible = false;
         obj("mainPanel").visible = false;
         return scene;
-    }
-
-    // An object of the scene by its objectName; fails the test when missing.
-    function obj(name, from) {
-        var o = findChild(from || scene, name);
-        verify(o !== null, "no object named " + name);
-        return o;
     }
 
     // A grid item from one of the rules script's factories, sized to a cell
@@ -76,34 +62,4 @@ TestCase {
         }
         return values;
     }
-
-    // A local file's text, read straight from the disk.
-    function readFile(path) {
-        var request = new XMLHttpRequest();
-        request.open("GET", "file://" + path, false);
-        request.send();
-        return request.responseText;
-    }
-
-    // A variable of this process's environment, or "" when it is not set.
-    function environment(name) {
-        var env = readFile("/proc/self/environ").split("\u0000");
-        for (var i = 0; i < env.length; i++)
-            if (env[i].indexOf(name + "=") === 0)
-                return env[i].substring(name.length + 1);
-        return "";
-    }
-
-    function cleanup() {
-        if (scene) {
-            obj("heartbeat").running = false;
-            obj("levelCompleteTimeout").running = false;
-            Sounds.settle(this, scene);
-            scene.destroy();
-            scene = null;
-            wait(0);
-        }
-    }
-
-    when: windowShown
 }

@@ -276,8 +276,7 @@ Item {
             ];
         }
         function test_placeholders(data) {
-            var c = Qt.createComponent("qrc:/res/main.qml");
-            scene = c.createObject(parent, { width: 1920, height: 1080 });
+            createScene(1920, 1080);
             var item = obj(data.tag);
             if (data.x !== undefined)
                 compare(item.x, data.x, "x");

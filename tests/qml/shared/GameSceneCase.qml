@@ -1,0 +1,62 @@
+import QtQuick 2.12
+import QtTest 1.12
+import "sounds.js" as Sounds
+
+// A test case around the real compiled scene: each test creates it afresh as
+// a child of the item around the test case, and cleanup() throws it away.
+TestCase {
+    property Item scene: null
+    // The scene's one instance of the rules script.
+    property var g: null
+
+    // Creates "qrc:/res/main.qml" at the given size, with no scripted draws.
+    function createScene(w, h) {
+        var c = Qt.createComponent("qrc:/res/main.qml");
+        verify(c.status === Component.Ready, c.errorString());
+        scene = c.createObject(parent, { width: w || 1920, height: h || 1080 });
+        verify(scene !== null, "the scene was not created");
+        g = scene.rules;
+        g.scriptDraws([]);
+        return scene;
+    }
+
+    // An object of the scene by its objectName; fails the test when missing.
+    function obj(name, from) {
+        var o = findChild(from || scene, name);
+        verify(o !== null, "no object named " + name);
+        return o;
+    }
+
+    // A local file's text, read straight from the disk.
+    function readFile(path) {
+        var request = new XMLHttpRequest();
+        request.open("GET", "file://" + path, false);
+        request.send();
+        return request.responseText;
+    }
+
+    // A variable of this process's environment, or "" when it is not set.
+    function environment(name) {
+        var env = readFile("/proc/self/environ").split("\u0000");
+        for (var i = 0; i < env.length; i++)
+            if (env[i].indexOf(name + "=") === 0)
+                return env[i].substring(name.length + 1);
+        return "";
+    }
+
+    function cleanup() {
+        if (scene) {
+            obj("heartbeat").running = false;
+            obj("levelCompleteTimeout").running = false;
+            obj("music").stop();
+            g.scriptDraws([]);
+            Sounds.settle(this, scene);
+            scene.destroy();
+            scene = null;
+            g = null;
+            wait(0);
+        }
+    }
+
+    when: windowShown
+}
