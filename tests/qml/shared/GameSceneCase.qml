@@ -49,7 +49,8 @@ TestCase {
             obj("heartbeat").running = false;
             obj("levelCompleteTimeout").running = false;
             obj("music").stop();
-            g.scriptDraws([]);
+            if (g)
+                g.scriptDraws([]);
             Sounds.settle(this, scene);
             scene.destroy();
             scene = null;
