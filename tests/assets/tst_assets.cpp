@@ -594,13 +594,19 @@ void tst_Assets::faceLooksRight()
     QVERIFY2(right > 2 * left, qPrintable(QStringLiteral("left %1 right %2").arg(left).arg(right)));
 }
 
-void tst_Assets::wavs_data()
+// One row per sound of the given kind: its resource path and its length.
+static void addSoundRows(Kind kind)
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<double>("seconds");
     for (const Asset &a : allAssets())
-        if (a.kind == Kind::Wav)
+        if (a.kind == kind)
             QTest::newRow(a.path) << resourcePath(a.path) << a.seconds;
+}
+
+void tst_Assets::wavs_data()
+{
+    addSoundRows(Kind::Wav);
 }
 
 void tst_Assets::wavs()
@@ -643,11 +649,7 @@ void tst_Assets::wavs()
 
 void tst_Assets::mp3sDecode_data()
 {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<double>("seconds");
-    for (const Asset &a : allAssets())
-        if (a.kind == Kind::Mp3)
-            QTest::newRow(a.path) << resourcePath(a.path) << a.seconds;
+    addSoundRows(Kind::Mp3);
 }
 
 void tst_Assets::mp3sDecode()

@@ -95,8 +95,7 @@ def bad01():
         wah = np.interp(t, [0, ln * 0.3, ln], [400, 1800, 500])
         y = S.varying_lowpass(x, wah)
         y *= S.adsr(n, 0.03, 0.2, 0.8, 0.08, hold=ln - 0.06)
-        i = n_of(t0)
-        out[i:i + n] += y[:len(out) - i]
+        place(out, t0, y)
     return fit(S.reverb(out, seed=13, size=0.5, mix=0.2), d)
 
 
