@@ -82,11 +82,14 @@ pointer)
     PLAY="960 814"; OPTIONS="960 909"; CONTROLS="960 252"; EXIT_OPTIONS="960 698"
     EXIT_HELP="960 1022"; PAUSE="1885 1045"; RESUME="960 684"; CONTINUE="960 786"; YOU_DIED="960 340"
     click() { xdotool mousemove $1 $2 click 1; }
-    # The Resume button's light grey fills most of its box while it shows.
-    paused() { [ "$("$colour" 822 648 276 72 D3D3D3 3 | cut -d' ' -f1)" -gt 5000 ]; }
+    # A menu button's light grey fills most of its box while it shows: Resume
+    # while paused, Exit on the title.
+    grey_at() { [ "$("$colour" "$@" D3D3D3 3 | cut -d' ' -f1)" -gt 5000 ]; }
+    paused() { grey_at 822 648 276 72; }
+    title_shown() { grey_at 650 779 191 71; }
     # Reads the first eight columns of the top five rows. The tongue's centre
-    # against the grid of 83-pixel cells that starts at
-    # (47, 0.5): it lies 0.4 of a cell ahead of the head's centre.
+    # lies 0.4 of a cell ahead of the head's centre, on the grid of 83-pixel
+    # cells that starts at (47, 0.5).
     facing() {
         "$colour" 47 0 664 415 FF1E46 40 | awk '$1 < 20 { print "none"; exit }
             { fx = (($2 - 47) % 83) / 83 - 0.5; fy = (($3 - 0.5) % 83) / 83 - 0.5
@@ -210,8 +213,9 @@ TABLE
     within 100 last_named || fail "name: this game's score was not renamed"
     within 100 stored_once || fail "name: not stored once: $(cat "$conf")"
     [ "$(named)" = 1 ] || fail "name: $(named) rows renamed"
+    title_shown && fail "name: the title shows over the game-over panel"
     xdotool key Return
-    sleep 1
+    within 100 title_shown || fail "name: Return did not press Continue"
     [ "$(named)" = 1 ] || fail "name: Return renamed $(named) rows"
     stored_once || fail "name: stored again: $(cat "$conf")"
     echo "ok: name"
