@@ -674,10 +674,11 @@ Rectangle {
                 KeyNavigation.right: highScoreView
                 KeyNavigation.up: playerNameFld
             }
-            // Over the rest of the panel, watching presses and passing each
-            // one on to whatever lies under it: a press anywhere but in the
-            // name field takes the focus from the field, which finishes the
-            // edit.
+            // Lies over the panel's texts and lists, watching presses and
+            // passing each one on to whatever is under it. A press anywhere
+            // but in the name field hands the focus to Continue, as the
+            // pointer entering Continue does, and the field losing it
+            // finishes the edit.
             MouseArea {
                 objectName: "gameOverPress"
                 anchors.fill: parent
