@@ -344,7 +344,8 @@ Rectangle {
             }
         }
 
-        // ---- input items; their contents come with the controls
+        // ---- on-screen controls. They turn, tilt and zoom with mainwin, so
+        // their clicks are read in their own coordinates.
 
         Rectangle {
             id: arrowpad
@@ -356,6 +357,54 @@ Rectangle {
             color: "grey"
             opacity: 0.9
             visible: false
+
+            // Under the arrows: their hover areas let every press through, so
+            // a click on an arrow steers by the pad's diagonals like any other.
+            MouseArea {
+                objectName: "arrowpadMouse"
+                anchors.fill: parent
+                onClicked: Game.keyPressed(ScreenPad.getDirection(arrowpad, mouse.x, mouse.y))
+            }
+            Image {
+                id: arrow1
+                objectName: "arrow1"
+                anchors { right: parent.right; rightMargin: 7; verticalCenter: parent.verticalCenter }
+                source: "gfx/arrow1.png"
+                opacity: arrow1Hover.hovered ? 1 : 0.5
+                scale: 1.5
+
+                HoverHandler { id: arrow1Hover }
+            }
+            Image {
+                id: arrow2
+                objectName: "arrow2"
+                anchors { bottom: parent.bottom; bottomMargin: 7; horizontalCenter: parent.horizontalCenter }
+                source: "gfx/arrow2.png"
+                opacity: arrow2Hover.hovered ? 1 : 0.5
+                scale: 1.5
+
+                HoverHandler { id: arrow2Hover }
+            }
+            Image {
+                id: arrow3
+                objectName: "arrow3"
+                anchors { top: parent.top; topMargin: 7; horizontalCenter: parent.horizontalCenter }
+                source: "gfx/arrow4.png"
+                opacity: arrow3Hover.hovered ? 1 : 0.5
+                scale: 1.5
+
+                HoverHandler { id: arrow3Hover }
+            }
+            Image {
+                id: arrow4
+                objectName: "arrow4"
+                anchors { left: parent.left; leftMargin: 7; verticalCenter: parent.verticalCenter }
+                source: "gfx/arrow3.png"
+                opacity: arrow4Hover.hovered ? 1 : 0.5
+                scale: 1.5
+
+                HoverHandler { id: arrow4Hover }
+            }
         }
         Rectangle {
             id: pausep
@@ -374,6 +423,12 @@ Rectangle {
                 anchors.centerIn: parent
                 source: "gfx/pause.png"
                 visible: false
+            }
+            // The same road as the P key.
+            MouseArea {
+                objectName: "pauseMouse"
+                anchors.fill: parent
+                onClicked: Game.keyPressed({ key: Qt.Key_P })
             }
         }
 
@@ -618,6 +673,21 @@ Rectangle {
                 KeyNavigation.left: gameStatsView
                 KeyNavigation.right: highScoreView
                 KeyNavigation.up: playerNameFld
+            }
+            // Lies over the panel's texts and lists, watching presses and
+            // passing each one on to whatever is under it. A press anywhere
+            // but in the name field hands the focus to Continue, as the
+            // pointer entering Continue does, and the field losing it
+            // finishes the edit.
+            MouseArea {
+                objectName: "gameOverPress"
+                anchors.fill: parent
+
+                onPressed: {
+                    if (playerNameFld.activeFocus && !playerNameFld.contains(mapToItem(playerNameFld, mouse.x, mouse.y)))
+                        gameOverExit.focus = true;
+                    mouse.accepted = false;
+                }
             }
         }
         Rectangle {
