@@ -267,8 +267,8 @@ def help_picture():
     rgb[gx] = rgb[gx] * 0.92
     # a calm dark strip under the level and score texts, which are light
     # yellow and orange; goo runs over its lower edge
-    strip = int(0.085 * H)
-    rgb[:strip] = mix((22, 40, 28), (12, 26, 18), y[:strip] / 0.085)
+    strip = int(0.095 * H)
+    rgb[:strip] = mix((22, 40, 28), (12, 26, 18), y[:strip] / 0.095)
     out = layer_from(rgb, np.ones((H, W)))
     out = over(out, drips(W, H, -20, W + 20, strip + 8, 3, n=22, maxlen=48))
     d = ImageDraw.Draw(out)
