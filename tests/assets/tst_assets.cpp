@@ -327,10 +327,16 @@ double linear(double v)
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-// CIE L*a*b* (D65) of an sRGB colour given as 0..255 reals.
-Lab toLab(double r, double g, double b)
+// CIE L*a*b* (D65) of an 8-bit sRGB colour, the way the screen holds it.
+Lab toLab(int r, int g, int b)
 {
-    const double lr = linear(r), lg = linear(g), lb = linear(b);
+    static const QVector<double> lin = [] {
+        QVector<double> t(256);
+        for (int v = 0; v < 256; ++v)
+            t[v] = linear(v);
+        return t;
+    }();
+    const double lr = lin[r], lg = lin[g], lb = lin[b];
     const double x = (0.4124 * lr + 0.3576 * lg + 0.1805 * lb) / 0.95047;
     const double y = 0.2126 * lr + 0.7152 * lg + 0.0722 * lb;
     const double z = (0.0193 * lr + 0.1192 * lg + 0.9505 * lb) / 1.08883;
@@ -371,12 +377,6 @@ QVector<double> wormholeContrasts(const QImage &wormhole, const QImage &ground)
     const int side = cell / 2 + 1;
     const QImage hole = stretched(wormhole, QSize(side, side));
     const int inset = (cell - side) / 2;
-    QVector<Lab> groundLab(ground.width() * ground.height());
-    for (int y = 0; y < ground.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(ground.constScanLine(y));
-        for (int x = 0; x < ground.width(); ++x)
-            groundLab[y * ground.width() + x] = toLab(qRed(line[x]), qGreen(line[x]), qBlue(line[x]));
-    }
     const int left = ground.width() == screenW ? fieldX : 0;
     QVector<double> out;
     for (int top = 0; top + cell <= ground.height(); top += cell) {
@@ -392,10 +392,10 @@ QVector<double> wormholeContrasts(const QImage &wormhole, const QImage &ground)
                         continue;
                     const int gx = cx + inset + x;
                     const double a = 0.5 * cover;
-                    const Lab mixed = toLab(qRed(g[gx]) * (1 - a) + qRed(h[x]) * a,
-                                            qGreen(g[gx]) * (1 - a) + qGreen(h[x]) * a,
-                                            qBlue(g[gx]) * (1 - a) + qBlue(h[x]) * a);
-                    sum += cover * deltaE94(groundLab[gy * ground.width() + gx], mixed);
+                    auto blend = [a](int under, int over) { return int(std::lround(under * (1 - a) + over * a)); };
+                    const Lab mixed = toLab(blend(qRed(g[gx]), qRed(h[x])), blend(qGreen(g[gx]), qGreen(h[x])),
+                                            blend(qBlue(g[gx]), qBlue(h[x])));
+                    sum += cover * deltaE94(toLab(qRed(g[gx]), qGreen(g[gx]), qBlue(g[gx])), mixed);
                     weight += cover;
                 }
             }
