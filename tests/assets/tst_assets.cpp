@@ -50,7 +50,8 @@ const Asset assets[] = {
     {"gfx/toxicwaste6.png", Kind::Png, 64, 64, true, 0},
     {"gfx/chocolates.png", Kind::Png, 256, 256, true, 0},
     {"gfx/cake.png", Kind::Png, 256, 256, true, 0},
-    {"gfx/XO Deathsmoke.png", Kind::Png, 32, 32, true, 0},
+    // a faint particle, not a sprite: smokeIsFaint checks its surround and ink
+    {"gfx/XO Deathsmoke.png", Kind::Png, 32, 32, false, 0},
     {"gfx/spinach2.png", Kind::Png, 64, 64, true, 0},
     {"gfx/Wormhole.png", Kind::Png, 64, 64, true, 0},
     {"gfx/mystery.png", Kind::Png, 256, 256, true, 0},
@@ -306,6 +307,179 @@ double rms(const QVector<float> &v, int from, int count)
     return end > from ? std::sqrt(s / (end - from)) : 0.0;
 }
 
+// --- how the art reads on screen ----------------------------------------------
+
+// The pictures below are judged where they are seen: in a 1920 x 1080 window,
+// on the grid every level starts with, 22 x 13 cells of 83 pixels with the
+// field centred.
+constexpr int screenW = 1920;
+constexpr int screenH = 1080;
+constexpr int cell = 83;
+constexpr int fieldX = (screenW - 22 * cell) / 2;
+
+struct Lab {
+    double L, a, b;
+};
+
+double linear(double v)
+{
+    const double c = v / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// CIE L*a*b* (D65) of an 8-bit sRGB colour, the way the screen holds it.
+Lab toLab(int r, int g, int b)
+{
+    static const QVector<double> lin = [] {
+        QVector<double> t(256);
+        for (int v = 0; v < 256; ++v)
+            t[v] = linear(v);
+        return t;
+    }();
+    const double lr = lin[r], lg = lin[g], lb = lin[b];
+    const double x = (0.4124 * lr + 0.3576 * lg + 0.1805 * lb) / 0.95047;
+    const double y = 0.2126 * lr + 0.7152 * lg + 0.0722 * lb;
+    const double z = (0.0193 * lr + 0.1192 * lg + 0.9505 * lb) / 1.08883;
+    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
+    return {116.0 * f(y) - 16.0, 500.0 * (f(x) - f(y)), 200.0 * (f(y) - f(z))};
+}
+
+// CIE94 colour difference (graphic-arts weights) of x from the reference.
+double deltaE94(const Lab &ref, const Lab &x)
+{
+    const double dL = x.L - ref.L;
+    const double c1 = std::hypot(ref.a, ref.b);
+    const double dC = std::hypot(x.a, x.b) - c1;
+    const double da = x.a - ref.a, db = x.b - ref.b;
+    const double dH2 = std::max(0.0, da * da + db * db - dC * dC);
+    const double sC = 1.0 + 0.045 * c1, sH = 1.0 + 0.015 * c1;
+    return std::sqrt(dL * dL + (dC / sC) * (dC / sC) + dH2 / (sH * sH));
+}
+
+// WCAG relative luminance and contrast ratio.
+double relativeLuminance(double r, double g, double b)
+{
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+double contrastRatio(double l1, double l2) { return (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05); }
+
+QImage stretched(const QImage &img, const QSize &size)
+{
+    return img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
+}
+
+// How much a closed wormhole (half a cell across, half opaque) changes the
+// ground on each cell it can stand on: the mean CIE94 difference between the
+// ground with and without it, over the picture's footprint, one figure a cell.
+QVector<double> wormholeContrasts(const QImage &wormhole, const QImage &ground)
+{
+    const int side = cell / 2 + 1;
+    const QImage hole = stretched(wormhole, QSize(side, side));
+    const int inset = (cell - side) / 2;
+    const int left = ground.width() == screenW ? fieldX : 0;
+    QVector<double> out;
+    for (int top = 0; top + cell <= ground.height(); top += cell) {
+        for (int cx = left; cx + cell <= ground.width(); cx += cell) {
+            double sum = 0, weight = 0;
+            for (int y = 0; y < side; ++y) {
+                const int gy = top + inset + y;
+                const QRgb *g = reinterpret_cast<const QRgb *>(ground.constScanLine(gy));
+                const QRgb *h = reinterpret_cast<const QRgb *>(hole.constScanLine(y));
+                for (int x = 0; x < side; ++x) {
+                    const double cover = qAlpha(h[x]) / 255.0;
+                    if (cover <= 0)
+                        continue;
+                    const int gx = cx + inset + x;
+                    const double a = 0.5 * cover;
+                    auto blend = [a](int under, int over) { return int(std::lround(under * (1 - a) + over * a)); };
+                    const Lab mixed = toLab(blend(qRed(g[gx]), qRed(h[x])), blend(qGreen(g[gx]), qGreen(h[x])),
+                                            blend(qBlue(g[gx]), qBlue(h[x])));
+                    sum += cover * deltaE94(toLab(qRed(g[gx]), qGreen(g[gx]), qBlue(g[gx])), mixed);
+                    weight += cover;
+                }
+            }
+            out.append(sum / weight);
+        }
+    }
+    return out;
+}
+
+// The light that a can's smoke adds over the can, as the particle painter
+// draws it: its alpha is 0, so each particle adds its picture (premultiplied)
+// tinted light green. Twelve particles live at once (two a second, six
+// seconds each), born at the can's centre half a cell tall, shrinking to
+// 5 pixels, drifting up at 0 to 8 pixels a second, faded in over the first
+// tenth of their life and out over the last quarter. Averaged over the drift.
+QVector<double> smokeLight(const QImage &smoke)
+{
+    QVector<double> light(cell * cell * 3, 0.0);
+    const double green[3] = {144 / 255.0, 238 / 255.0, 144 / 255.0};
+    const double drifts[] = {-8, -6, -4, -2, 0};
+    const int nDrifts = int(sizeof drifts / sizeof drifts[0]);
+    for (int k = 0; k < 12; ++k) {
+        const double t = (k + 0.5) * 0.5, u = t / 6.0;
+        const double fade = std::min(u * 10, 1.0) * (1.0 - std::clamp((u - 0.75) * 4, 0.0, 1.0));
+        const int side = std::max(1, int(std::lround(cell / 2.0 + (5 - cell / 2.0) * u)));
+        const QImage p = smoke.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (double vy : drifts) {
+            const int x0 = int(std::lround(cell / 2.0 - side / 2.0));
+            const int y0 = int(std::lround(cell / 2.0 + vy * t - side / 2.0));
+            for (int y = 0; y < side; ++y) {
+                const int cy = y0 + y;
+                if (cy < 0 || cy >= cell)
+                    continue;
+                const QRgb *line = reinterpret_cast<const QRgb *>(p.constScanLine(y));
+                for (int x = 0; x < side; ++x) {
+                    const int cx = x0 + x;
+                    if (cx < 0 || cx >= cell)
+                        continue;
+                    const int c[3] = {qRed(line[x]), qGreen(line[x]), qBlue(line[x])};
+                    for (int ch = 0; ch < 3; ++ch)
+                        light[(cy * cell + cx) * 3 + ch] += c[ch] * green[ch] * fade / nDrifts;
+                }
+            }
+        }
+    }
+    return light;
+}
+
+// Contrast ratio between the dark ink and the yellow paint of a can's label
+// (the middle of the can), with the given light added.
+double labelContrast(const QImage &can, const QVector<double> &light)
+{
+    double ink = 0, paint = 0;
+    int nInk = 0, nPaint = 0;
+    for (int y = int(0.37 * cell); y < int(0.78 * cell); ++y)
+        for (int x = int(0.22 * cell); x < int(0.78 * cell); ++x) {
+            const QRgb p = can.pixel(x, y);
+            if (qAlpha(p) < 230)
+                continue;
+            const double clean = relativeLuminance(qRed(p), qGreen(p), qBlue(p));
+            const double *l = light.constData() + (y * cell + x) * 3;
+            const double lit = relativeLuminance(std::min(255.0, qRed(p) + l[0]), std::min(255.0, qGreen(p) + l[1]),
+                                                 std::min(255.0, qBlue(p) + l[2]));
+            if (clean < 0.05) {
+                ink += lit;
+                ++nInk;
+            } else if (clean > 0.3) {
+                paint += lit;
+                ++nPaint;
+            }
+        }
+    return nInk && nPaint ? contrastRatio(paint / nPaint, ink / nInk) : 0.0;
+}
+
+// Where the help panel draws its key and pad pictures on a window of the given
+// size: H/6 square, 0.08 W in from the side, bottom 0.05 H above the bottom.
+QRectF helpIcon(const QSize &screen, bool right)
+{
+    const double side = screen.height() / 6.0;
+    const double x = right ? screen.width() - 0.08 * screen.width() - side : 0.08 * screen.width();
+    return QRectF(x, screen.height() - 0.05 * screen.height() - side, side, side);
+}
+
 }  // namespace
 
 class tst_Assets : public QObject
@@ -337,6 +511,18 @@ private slots:
     void soundItemsLoad();
     void applicationIcon();
     void totalSizeIsModest();
+    void wormholeStandsOut_data();
+    void wormholeStandsOut();
+    void smokeIsFaint_data();
+    void smokeIsFaint();
+    void smokeLeavesLabelReadable_data();
+    void smokeLeavesLabelReadable();
+    void helpStatusStripIsCalm_data();
+    void helpStatusStripIsCalm();
+    void helpPuddlesUnderIcons_data();
+    void helpPuddlesUnderIcons();
+    void helpPictureKeepsItsShape_data();
+    void helpPictureKeepsItsShape();
 };
 
 void tst_Assets::compiledInListIsComplete()
@@ -786,6 +972,225 @@ void tst_Assets::totalSizeIsModest()
     for (const Asset &a : allAssets())
         total += QFileInfo(resourcePath(a.path)).size();
     QVERIFY2(total < 30 * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes").arg(total)));
+}
+
+// Thresholds for a closed wormhole, in mean CIE94 difference: nowhere may it
+// change the ground under it by less than minWorst (about two greys 17 L*
+// apart), and where it typically stands by less than minTypical. Half opaque,
+// no picture does much better than 21 to 25 on the lightest patches of ground
+// (a plain white disc); the faint dark-teal wormhole the game had before
+// (fixtures/faint-wormhole.png) fell to 14 on level 30's light hexagons and
+// 15 on level 5's flasks, and stayed near 26 typically on every ground.
+constexpr double minWorst = 17.0;
+constexpr double minTypical = 32.0;
+
+void tst_Assets::wormholeStandsOut_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("ground");
+    QTest::addColumn<bool>("standsOut");
+    const QString game = QStringLiteral(":/res/gfx/Wormhole.png");
+    for (const Asset &a : allAssets())
+        if (a.kind == Kind::Gif || a.kind == Kind::Jpeg)
+            QTest::newRow(a.path) << game << resourcePath(a.path) << true;
+    // The threshold itself: the old picture fails where a player lost it.
+    const QString faint = QStringLiteral(FIXTURE_DIR "/faint-wormhole.png");
+    for (int level : {5, 10, 25, 30})
+        QTest::addRow("faint wormhole, level %d", level)
+            << faint << QStringLiteral(":/res/Backgrounds/Background-(%1).gif").arg(level) << false;
+}
+
+void tst_Assets::wormholeStandsOut()
+{
+    // Closed, a wormhole is drawn half a cell across at half opacity; it must
+    // still show on every cell of every level's ground and of the landscape
+    // (stretched to the window's height at its own width, as it scrolls).
+    QFETCH(QString, picture);
+    QFETCH(QString, ground);
+    QFETCH(bool, standsOut);
+    const QImage hole = loadArgb(picture);
+    QVERIFY2(!hole.isNull(), qPrintable(picture));
+    QImage back = loadArgb(ground);
+    QVERIFY2(!back.isNull(), qPrintable(ground));
+    // a level's ground fills the window; the landscape keeps its own width
+    const bool landscape = back.width() > screenW;
+    back = stretched(back, QSize(landscape ? back.width() : screenW, screenH));
+
+    QVector<double> contrasts = wormholeContrasts(hole, back);
+    QVERIFY(contrasts.size() >= 22 * 13);
+    const double worst = *std::min_element(contrasts.cbegin(), contrasts.cend());
+    std::nth_element(contrasts.begin(), contrasts.begin() + contrasts.size() / 2, contrasts.end());
+    const double typical = contrasts[contrasts.size() / 2];
+    const QString figures = QStringLiteral("worst cell %1, typical %2").arg(worst, 0, 'f', 1).arg(typical, 0, 'f', 1);
+    QVERIFY2((worst >= minWorst && typical >= minTypical) == standsOut, qPrintable(figures));
+}
+
+void tst_Assets::smokeIsFaint_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("faint");
+    QTest::newRow("game's smoke") << QStringLiteral(":/res/gfx/XO Deathsmoke.png") << true;
+    QTest::newRow("white blob") << QStringLiteral(FIXTURE_DIR "/blob-smoke.png") << false;
+}
+
+void tst_Assets::smokeIsFaint()
+{
+    // A particle is a soft wisp: mostly see-through, and dim even where it is
+    // densest, since the painter adds a dozen of them up; but there is a wisp
+    // to see, and no edge of its square shows.
+    QFETCH(QString, picture);
+    QFETCH(bool, faint);
+    const QImage smoke = QImage(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY2(!smoke.isNull(), qPrintable(picture));
+    double cover = 0, peak = 0;
+    for (int y = 0; y < smoke.height(); ++y)
+        for (int x = 0; x < smoke.width(); ++x) {
+            const QRgb p = smoke.pixel(x, y);
+            cover += qAlpha(p) / 255.0;
+            peak = std::max(peak, (qRed(p) + qGreen(p) + qBlue(p)) / 3.0 / 255.0);
+        }
+    cover /= smoke.width() * smoke.height();
+    QVERIFY2(peak >= 0.15, qPrintable(QStringLiteral("brightest %1").arg(peak)));
+    for (int y : {0, smoke.height() - 1})
+        for (int x = 0; x < smoke.width(); ++x)
+            QVERIFY2(qAlpha(smoke.pixel(x, y)) < 10 && qAlpha(smoke.pixel(y, x)) < 10, "the square's edge shows");
+    QVERIFY2((cover <= 0.06 && peak <= 0.4) == faint,
+             qPrintable(QStringLiteral("mean cover %1, brightest %2").arg(cover).arg(peak)));
+}
+
+void tst_Assets::smokeLeavesLabelReadable_data()
+{
+    QTest::addColumn<QString>("smoke");
+    QTest::addColumn<QString>("can");
+    QTest::addColumn<bool>("readable");
+    const QString game = QStringLiteral(":/res/gfx/XO Deathsmoke.png");
+    const QString blob = QStringLiteral(FIXTURE_DIR "/blob-smoke.png");
+    for (const char *can : {"gfx/toxicwaste1.png", "gfx/toxicwaste6.png"}) {
+        QTest::addRow("%s", can) << game << resourcePath(can) << true;
+        QTest::addRow("%s under a white blob", can) << blob << resourcePath(can) << false;
+    }
+}
+
+void tst_Assets::smokeLeavesLabelReadable()
+{
+    // With the can's smoke over it, the label keeps the contrast asked of
+    // text (4.5 to 1) between its dark marks and its yellow.
+    QFETCH(QString, smoke);
+    QFETCH(QString, can);
+    QFETCH(bool, readable);
+    const QImage puff = QImage(smoke);
+    QVERIFY2(!puff.isNull(), qPrintable(smoke));
+    const QImage barrel = stretched(loadArgb(can), QSize(cell, cell));
+    const double clean = labelContrast(barrel, QVector<double>(cell * cell * 3, 0.0));
+    QVERIFY2(clean >= 7, qPrintable(QStringLiteral("label contrast %1 without smoke").arg(clean)));
+    const double smoky = labelContrast(barrel, smokeLight(puff));
+    QVERIFY2((smoky >= 4.5) == readable, qPrintable(QStringLiteral("label contrast %1 under smoke").arg(smoky)));
+}
+
+static void addScreenRows()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+    QTest::newRow("1280x720") << QSize(1280, 720);
+}
+
+void tst_Assets::helpStatusStripIsCalm_data()
+{
+    addScreenRows();
+}
+
+void tst_Assets::helpStatusStripIsCalm()
+{
+    // The level text (#D7FA3F) and the score (orange) stay on top of the help
+    // picture: the strip under them is even and dark enough to read them on,
+    // down to the score's largest size (the final score).
+    QFETCH(QSize, screen);
+    const QImage help = stretched(loadArgb(":/res/gfx/help.png"), screen);
+    const int band = int(std::ceil(1.2 * (std::floor(screen.height() / 35.0) + 24)));
+    double sum = 0, sum2 = 0, brightest = 0;
+    for (int y = 0; y < band; ++y)
+        for (int x = 0; x < screen.width(); ++x) {
+            const QRgb p = help.pixel(x, y);
+            const double l = relativeLuminance(qRed(p), qGreen(p), qBlue(p));
+            sum += l;
+            sum2 += l * l;
+            brightest = std::max(brightest, l);
+        }
+    const double n = double(band) * screen.width();
+    const double spread = std::sqrt(std::max(0.0, sum2 / n - (sum / n) * (sum / n)));
+    QVERIFY2(spread < 0.02, qPrintable(QStringLiteral("luminance spread %1").arg(spread)));
+    for (const QColor &text : {QColor("#D7FA3F"), QColor("orange")}) {
+        const double ratio = contrastRatio(relativeLuminance(text.red(), text.green(), text.blue()), brightest);
+        QVERIFY2(ratio >= 7, qPrintable(QStringLiteral("%1 at contrast %2").arg(text.name()).arg(ratio)));
+    }
+}
+
+void tst_Assets::helpPuddlesUnderIcons_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("right");
+    for (const QSize &s : {QSize(1920, 1080), QSize(1280, 720)}) {
+        QTest::addRow("keys %dx%d", s.width(), s.height()) << s << false;
+        QTest::addRow("pad %dx%d", s.width(), s.height()) << s << true;
+    }
+}
+
+void tst_Assets::helpPuddlesUnderIcons()
+{
+    // The key and pad pictures stand in the goo puddles of the help picture:
+    // each puddle lies centred under its picture's lower half.
+    QFETCH(QSize, screen);
+    QFETCH(bool, right);
+    const QImage help = stretched(loadArgb(":/res/gfx/help.png"), screen);
+    const QRectF icon = helpIcon(screen, right);
+    const QColor goo(120, 255, 0);
+    double sx = 0, sy = 0;
+    qint64 n = 0;
+    for (int y = int(0.7 * screen.height()); y < screen.height(); ++y)
+        for (int x = right ? screen.width() / 2 : 0; x < (right ? screen.width() : screen.width() / 2); ++x)
+            if (distance(help.pixel(x, y), goo) < 60) {
+                sx += x;
+                sy += y;
+                ++n;
+            }
+    QVERIFY2(n > icon.width() * icon.height() / 20, qPrintable(QStringLiteral("%1 goo pixels").arg(n)));
+    const QPointF centre(sx / n, sy / n);
+    const QString where = QStringLiteral("puddle centre %1,%2; picture %3,%4 %5x%5")
+                              .arg(centre.x()).arg(centre.y()).arg(icon.x()).arg(icon.y()).arg(icon.width());
+    QVERIFY2(std::abs(centre.x() - icon.center().x()) <= icon.width() / 4, qPrintable(where));
+    QVERIFY2(centre.y() >= icon.center().y() && centre.y() <= icon.bottom() + icon.height() / 4, qPrintable(where));
+}
+
+void tst_Assets::helpPictureKeepsItsShape_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QColor>("badge");
+    QTest::addColumn<bool>("right");
+    for (const QSize &s : {QSize(1920, 1080), QSize(1280, 720)}) {
+        QTest::addRow("tick %dx%d", s.width(), s.height()) << s << QColor(40, 170, 40) << false;
+        QTest::addRow("cross %dx%d", s.width(), s.height()) << s << QColor(220, 30, 30) << true;
+    }
+}
+
+void tst_Assets::helpPictureKeepsItsShape()
+{
+    // The 1280 x 800 picture is stretched over a 16:9 window; drawn for that,
+    // the round badges by the can and the spinach (in the outer quarters, below
+    // the title) are round on screen.
+    QFETCH(QSize, screen);
+    QFETCH(QColor, badge);
+    QFETCH(bool, right);
+    const QImage help = stretched(loadArgb(":/res/gfx/help.png"), screen);
+    const int quarter = screen.width() / 4;
+    QRect box;
+    for (int y = screen.height() / 5; y < screen.height() / 2; ++y)
+        for (int x = right ? 3 * quarter : 0; x < (right ? screen.width() : quarter); ++x)
+            if (distance(help.pixel(x, y), badge) < 30)
+                box |= QRect(x, y, 1, 1);
+    QVERIFY2(box.height() > screen.height() / 40, qPrintable(QStringLiteral("badge %1 px high").arg(box.height())));
+    const double aspect = double(box.width()) / box.height();
+    QVERIFY2(std::abs(aspect - 1.0) < 0.06,
+             qPrintable(QStringLiteral("badge %1 x %2 on screen").arg(box.width()).arg(box.height())));
 }
 
 QTEST_MAIN(tst_Assets)

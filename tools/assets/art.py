@@ -248,44 +248,62 @@ def dpad():
     return out.resize((512, 512), Image.LANCZOS)
 
 
+# Where the help panel puts the key and pad pictures, as shares of the
+# window: H/6 square, 0.08 W in from the side, 0.05 H up from the bottom.
+# Every window the game targets is 16:9, so the shares hold on each.
+HELP_ICON_SIDE = 0.08
+HELP_ICON_BOTTOM = 0.05
+
+
 def help_picture():
-    W, H = 1280, 800
+    """Drawn on a 16:9 canvas and squeezed into the 1280 x 800 file, so that
+    the panel, which stretches it over a 16:9 window, gives it back its
+    shape: grid squares stay square and round things round."""
+    W, H = 1920, 1080
     x, y = coords(W, H)
     n = value_noise(W, H, 3, 31)
     rgb = mix((236, 255, 214), (214, 246, 190), n)
-    gx = (np.mod(x * W, 40) < 2) | (np.mod(y * H, 40) < 2)
+    gx = (np.mod(x * W, 54) < 3) | (np.mod(y * H, 54) < 3)
     rgb[gx] = rgb[gx] * 0.92
+    # a calm dark strip under the level and score texts, which are light
+    # yellow and orange; goo runs over its lower edge
+    strip = int(0.095 * H)
+    rgb[:strip] = mix((22, 40, 28), (12, 26, 18), y[:strip] / 0.095)
     out = layer_from(rgb, np.ones((H, W)))
+    out = over(out, drips(W, H, -20, W + 20, strip + 8, 3, n=22, maxlen=48))
     d = ImageDraw.Draw(out)
-    # hazard tape along the top and the bottom
-    for y0 in (0, H - 44):
-        d.rectangle([0, y0, W, y0 + 44], fill=(255, 214, 0, 255))
-        for k in range(-2, W // 40 + 3):
-            d.polygon([(k * 60, y0), (k * 60 + 30, y0), (k * 60 + 30 + 44, y0 + 44), (k * 60 + 44, y0 + 44)],
-                      fill=(25, 20, 10, 255))
-        d.line([(0, y0 + (44 if y0 == 0 else 0)), (W, y0 + (44 if y0 == 0 else 0))], fill=(25, 20, 10, 255), width=4)
-    # what to eat and what to avoid, in the top corners
-    can = barrel(1, 512).resize((150, 150), Image.LANCZOS)
-    out.alpha_composite(can, (70, 80))
-    sp = spinach(512).resize((150, 150), Image.LANCZOS)
-    out.alpha_composite(sp, (W - 220, 80))
-    wh = wormhole(512).resize((90, 90), Image.LANCZOS)
-    out.alpha_composite(wh, (W - 140, 250))
-    out.alpha_composite(wh, (50, 250))
+    # thin hazard tape along the bottom edge
+    y0, th = H - 30, 30
+    d.rectangle([0, y0, W, H], fill=(255, 214, 0, 255))
+    for k in range(-2, W // 60 + 3):
+        d.polygon([(k * 60, y0), (k * 60 + 30, y0), (k * 60 + 30 + th, H), (k * 60 + th, H)], fill=(25, 20, 10, 255))
+    d.line([(0, y0), (W, y0)], fill=(25, 20, 10, 255), width=4)
+    # what to eat and what to avoid, in the top corners, with the wormholes
+    # (real and fake alike) under them
+    can = barrel(1, 512).resize((210, 210), Image.LANCZOS)
+    out.alpha_composite(can, (100, 150))
+    sp = spinach(512).resize((210, 210), Image.LANCZOS)
+    out.alpha_composite(sp, (W - 310, 150))
+    wh = wormhole(512).resize((130, 130), Image.LANCZOS)
+    out.alpha_composite(wh, (90, 400))
+    out.alpha_composite(wh, (W - 220, 400))
     d = ImageDraw.Draw(out)
-    d.ellipse([190, 180, 250, 240], fill=(40, 170, 40, 255), outline=(10, 60, 10, 255), width=4)
-    d.line([(203, 212), (216, 226), (238, 195)], fill=(255, 255, 255, 255), width=9)
-    d.ellipse([W - 100, 180, W - 40, 240], fill=(220, 30, 30, 255), outline=(90, 0, 0, 255), width=4)
-    d.line([(W - 86, 194), (W - 54, 226)], fill=(255, 255, 255, 255), width=9)
-    d.line([(W - 54, 194), (W - 86, 226)], fill=(255, 255, 255, 255), width=9)
-    # goo puddles in the bottom corners, under the key pictures
-    for px in (110, W - 330):
+    d.ellipse([270, 290, 354, 374], fill=(40, 170, 40, 255), outline=(10, 60, 10, 255), width=5)
+    d.line([(288, 334), (306, 353), (337, 309)], fill=(255, 255, 255, 255), width=12)
+    d.ellipse([W - 144, 290, W - 60, 374], fill=(220, 30, 30, 255), outline=(90, 0, 0, 255), width=5)
+    d.line([(W - 124, 310), (W - 80, 354)], fill=(255, 255, 255, 255), width=12)
+    d.line([(W - 80, 310), (W - 124, 354)], fill=(255, 255, 255, 255), width=12)
+    # goo puddles right under the key and pad pictures, which stand in them
+    side = H / 6
+    for cx in (HELP_ICON_SIDE * W + side / 2, W - HELP_ICON_SIDE * W - side / 2):
+        cy = H - HELP_ICON_BOTTOM * H - 0.12 * side
         pm, pd = mask(W, H)
-        pd.ellipse([px, H - 120, px + 220, H - 70], fill=255)
-        out = over(out, solid((W, H), GOO, pm.filter(ImageFilter.GaussianBlur(6))))
-    out = over(out, neon_text((W, H), 'HOW TO PLAY', font(64), (W / 2, 110), (255, 255, 255), (0, 80, 0),
-                              (0, 160, 0), stroke=6, gl=8))
-    return out
+        pd.ellipse([cx - 0.68 * side, cy - 0.2 * side, cx + 0.68 * side, cy + 0.2 * side], fill=255)
+        out = over(out, solid((W, H), (20, 70, 0), grow(pm, 5)))
+        out = over(out, solid((W, H), GOO, pm.filter(ImageFilter.GaussianBlur(3))))
+    out = over(out, neon_text((W, H), 'HOW TO PLAY', font(90), (W / 2, 0.18 * H), (255, 255, 255), (0, 80, 0),
+                              (0, 160, 0), stroke=8, gl=10))
+    return out.resize((1280, 800), Image.LANCZOS)
 
 
 def level_complete():

@@ -17,6 +17,15 @@ SPRITES = ['body1', 'face1', 'super_body', 'super_head', 'toxicwaste1', 'toxicwa
            'waves', 'perspective', 'white_scissors', 'skull']
 
 
+def closed(im, cell):
+    """A wormhole as it waits on the field: half a cell across, half opaque."""
+    half = im.resize((cell // 2, cell // 2), Image.LANCZOS)
+    half.putalpha(half.split()[3].point(lambda a: a // 2))
+    out = blank(cell, cell)
+    out.alpha_composite(half, (cell // 4, cell // 4))
+    return out
+
+
 def load(name):
     p = os.path.join(GFX, name + '.png')
     return Image.open(p).convert('RGBA') if os.path.exists(p) else None
@@ -65,6 +74,9 @@ def make():
                     break
                 t.alpha_composite(im.resize((cell, cell), Image.LANCZOS), (x, y))
                 x += cell + 8
+                if n == 'Wormhole':
+                    t.alpha_composite(closed(im, cell), (x, y))
+                    x += cell + 8
             tiles.append(t)
     cols = 3
     rows = (len(tiles) + cols - 1) // cols

@@ -276,20 +276,28 @@ def cake(S=1024):
 
 
 def smoke(S=256):
-    rng = np.random.default_rng(7)
+    """A thin wisp, not a puff.
+
+    The particle painter adds it to the screen tinted light green (its alpha
+    is 0), a dozen at a time over the can's middle: so the picture is dim and
+    mostly empty, and its strands rise from the lower middle so that little
+    of it ever lies over the label."""
     m = Image.new('L', (S, S), 0)
     d = ImageDraw.Draw(m)
-    for _ in range(9):
-        cx, cy = rng.uniform(0.35, 0.65, 2) * S
-        r = rng.uniform(0.12, 0.22) * S
-        d.ellipse([cx - r, cy - r, cx + r, cy + r], fill=int(rng.uniform(120, 200)))
-    m = m.filter(ImageFilter.GaussianBlur(S * 0.06))
+    for k, (x0, amp, ph, w) in enumerate(((0.5, 0.14, 0.0, 0.07), (0.46, 0.1, 2.2, 0.05),
+                                          (0.56, 0.08, 4.0, 0.04))):
+        pts = []
+        for i in range(60):
+            t = i / 59
+            pts.append(((x0 + amp * math.sin(ph + t * 5.5) * (0.3 + t)) * S, (0.56 - 0.48 * t) * S))
+        d.line(pts, fill=int(255 * (1 - 0.25 * k)), width=int(w * S), joint='curve')
+    m = m.filter(ImageFilter.GaussianBlur(S * 0.035))
     x, y = coords(S, S)
-    fall = np.clip(1.0 - np.hypot(x - 0.5, y - 0.5) / 0.5, 0, 1)
-    a = np.asarray(m, np.float32) / 255.0 * fall * 1.6
-    n = value_noise(S, S, 4, 11)
-    rgb = mix((200, 205, 200), (255, 255, 255), n)
-    return layer_from(rgb, np.clip(a, 0, 1))
+    fall = np.clip(1.0 - np.hypot(x - 0.5, (y - 0.4) * 1.1) / 0.45, 0, 1) ** 0.8
+    a = np.asarray(m, np.float32) / 255.0 * fall
+    a = a / max(float(a.max()), 1e-6) * 0.32
+    rgb = mix((190, 200, 190), (255, 255, 255), value_noise(S, S, 4, 11))
+    return layer_from(rgb, a)
 
 
 # --- spinach -------------------------------------------------------------
@@ -346,23 +354,22 @@ def spinach(S=512):
 # --- wormhole ------------------------------------------------------------
 
 def wormhole(S=512):
+    """Seen closed at half a cell and half opacity over every ground, so it
+    is mostly light: a white lip that shows on dark and on light ground, a
+    thin dark edge, and inside it white and signature-blue arms swirling
+    into a dark eye."""
     x, y = coords(S, S)
     dx, dy = x - 0.5, y - 0.5
     r = np.hypot(dx, dy) / 0.5
     th = np.arctan2(dy, dx)
-    arms = 0.5 + 0.5 * np.cos(3 * (th + 2.6 * np.log(r + 0.06)))
-    arms = np.clip((arms - 0.25) * 3.0, 0, 1)
-    fade_in = np.clip((r - 0.2) / 0.15, 0, 1)
-    rgb = mix((6, 10, 45), WORMHOLE, arms * fade_in)
-    raw = 0.5 + 0.5 * np.cos(3 * (th + 2.6 * np.log(r + 0.06)))
-    hot = np.clip((raw - 0.93) * 14, 0, 1) * np.clip(1 - r, 0, 1) * fade_in
-    rgb = mix(rgb, (225, 255, 255), hot * 0.8)
-    core_ring = np.exp(-((r - 0.22) / 0.05) ** 2)
-    rgb = mix(rgb, (200, 250, 255), core_ring)
-    rgb = mix(rgb, (0, 0, 8), np.clip((0.17 - r) / 0.05, 0, 1))
-    rim = np.exp(-((r - 0.93) / 0.05) ** 2)
-    rgb = mix(rgb, (110, 230, 255), rim * 0.9)
-    alpha = np.clip((1.0 - r) / 0.04, 0, 1)
+    swirl = 0.5 + 0.5 * np.cos(3 * (th + 1.6 * np.log(r + 0.1)))
+    rgb = mix(WORMHOLE, (240, 252, 255), np.clip((swirl - 0.3) * 10, 0, 1))
+    rgb = mix(rgb, (255, 255, 255), np.clip((r - 0.7) / 0.03 + 0.5, 0, 1))
+    rgb = mix(rgb, (255, 255, 255), np.exp(-((r - 0.17) / 0.04) ** 2))
+    dark = (4, 18, 64)
+    rgb = mix(rgb, dark, np.clip((0.12 - r) / 0.03 + 0.5, 0, 1))
+    rgb = mix(rgb, dark, np.clip((r - 0.95) / 0.02 + 0.5, 0, 1))
+    alpha = np.clip((1.0 - r) / 0.03, 0, 1)
     return layer_from(rgb, alpha)
 
 
