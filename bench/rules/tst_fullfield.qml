@@ -7,7 +7,10 @@ import "../../tests/qml/shared/sounds.js" as Sounds
 // holding spinach, a can or a box, and an 80-segment invincible snake
 // circling on spinach. Prints the worst of 20 runs of one scramble and of one
 // tick with the party's spawn and a scheduled box, as a share of the 500 ms
-// heartbeat interval. The scene is real, the heartbeat stopped.
+// heartbeat interval. A first run before them pays what only the first call
+// pays whatever the field (decoding the burst picture, compiling the rules'
+// functions); it is printed on its own. The scene is real, the heartbeat
+// stopped.
 Item {
     id: root
     width: 1920
@@ -102,11 +105,12 @@ Item {
         }
 
         function report(what, times) {
+            var first = times.shift();
             var worst = Math.max.apply(null, times);
             var total = times.reduce(function(a, b) { return a + b; }, 0);
             console.log(what + ", full " + scene.gameWidth + " x " + scene.gameHeight + " field, "
                         + runs + " runs (ms resolution):");
-            console.log("  runs: " + times.join(" ") + " ms");
+            console.log("  first run " + first + " ms, then: " + times.join(" ") + " ms");
             console.log("  mean " + (total / runs).toFixed(2) + " ms, worst " + worst + " ms");
             console.log("  worst / interval = " + (100 * worst / interval).toFixed(2) + " % of " + interval
                         + " ms (goal: under 2 %)");
@@ -118,7 +122,7 @@ Item {
         function test_1_party_tick() {
             var times = [];
             var t0 = segments - 1;
-            for (var t = 0; t < runs; t++) {
+            for (var t = 0; t <= runs; t++) {
                 var from = path[(t0 + t) % path.length];
                 var to = path[(t0 + t + 1) % path.length];
                 g.snakeMoveX = to[0] - from[0];
@@ -131,7 +135,7 @@ Item {
                 compare(g.pow_mystorm, -5);
             }
             compare(g.stats.killedBy, "Time Travel");
-            compare(g.stats.baddiesCrashed, runs);
+            compare(g.stats.baddiesCrashed, runs + 1);
             var worst = report("gameTick with the party's spawn and a scheduled box", times);
             verify(worst < 0.02 * interval, "worst tick " + worst + " ms");
         }
@@ -142,14 +146,14 @@ Item {
             var times = [];
             var slot = g.entityCnt - 1;
             var cell = [g.entities[slot].gamex, g.entities[slot].gamey];
-            for (var t = 0; t < runs; t++) {
+            for (var t = 0; t <= runs; t++) {
                 g.entities[slot].entType = 11;
                 var started = Date.now();
                 g.entityHit(slot);
                 times.push(Date.now() - started);
                 addBox(cell[0], cell[1], 11);
             }
-            compare(g.stats.rottenkids, runs);
+            compare(g.stats.rottenkids, runs + 1);
             var worst = report("one scramble", times);
             verify(worst < 0.02 * interval, "worst scramble " + worst + " ms");
         }
