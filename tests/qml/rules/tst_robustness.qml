@@ -117,7 +117,8 @@ Item {
         // A full field the size of a long game's: a scramble and the tick
         // of a surprise party's spawn with a scheduled box find no cell at
         // once, and a field with one free cell left scrambles every item
-        // onto a cell of its own.
+        // onto a cell of its own. They take a few milliseconds; the limit
+        // leaves room for a busy machine.
         function test_full_field_at_scale_data() {
             return [
                 { tag: "scramble, 22 x 13", delta: 0, what: "scramble" },
@@ -145,7 +146,7 @@ Item {
                 g.gameTick();
             }
             var took = Date.now() - started;
-            verify(took < 2000, "took " + took + " ms");
+            verify(took < 1000, "took " + took + " ms");
             // the crushed spinach stays under the segment behind the head
             compare(Board.occupied(g, data.what === "tick"), []);
             compare(g.stats.killedBy, "Time Travel");
