@@ -251,16 +251,19 @@ function freeCell(avoidCorner, occ) {
     collisionIndex = -1;
     if (occ.open <= 0)
         return null;
-    var tries = 4 * occ.w * occ.h;
-    var p;
+    var w = occ.w, h = occ.h;
+    var tries = 4 * w * h;
+    var x, y;
+    // randomLoc()'s draws, without a record for every miss
     for (var t = 0; t < tries; t++) {
-        p = randomLoc();
-        if (occ.isFree(p.x, p.y) && occ.eligible(p.x, p.y))
-            return p;
+        x = Math.floor(draw() * w);
+        y = Math.floor(draw() * h);
+        if (occ.isFree(x, y) && occ.eligible(x, y))
+            return { x: x, y: y };
     }
     var free = [];
-    for (var y = 0; y < occ.h; y++)
-        for (var x = 0; x < occ.w; x++)
+    for (y = 0; y < h; y++)
+        for (x = 0; x < w; x++)
             if (occ.isFree(x, y) && occ.eligible(x, y))
                 free.push({ x: x, y: y });
     return free[Math.floor(draw() * free.length)];
