@@ -187,8 +187,12 @@ function randomLoc() {
     return { x: x, y: y };
 }
 
+// The snake starts in the top left corner, which no spinach may take.
+var startCornerWidth = 4;
+var startCornerHeight = 3;
+
 function inStartCorner(x, y) {
-    return x < 4 && y < 3;
+    return x < startCornerWidth && y < startCornerHeight;
 }
 
 // What stands on each cell of the grid, as a count per cell of the things
@@ -201,12 +205,10 @@ function Occupancy(avoidCorner) {
     this.h = gameHeight;
     this.avoidCorner = avoidCorner;
     this.count = new Int32Array(Math.max(0, this.w * this.h));
-    this.open = 0;
+    this.open = this.w * this.h;
+    if (avoidCorner)
+        this.open -= Math.min(startCornerWidth, this.w) * Math.min(startCornerHeight, this.h);
     var i;
-    for (var y = 0; y < this.h; y++)
-        for (var x = 0; x < this.w; x++)
-            if (this.eligible(x, y))
-                this.open++;
     for (i = 0; i < goodieCnt; i++)
         this.add(allGoodies[i].gamex, allGoodies[i].gamey);
     for (i = 0; i < baddieCnt; i++)
