@@ -117,6 +117,30 @@ Item {
             compare(Board.occupied(g), []);
         }
 
+        // Where a scramble split the body, the segment that has to cross the
+        // gap jumps to its cell as it would have through the wormhole; the
+        // others glide one cell.
+        function test_split_body_jumps() {
+            lay(trip, { x: 0, y: 2 });
+            g.addMystery(16, 11);
+            g.entities[0].entType = 11;
+            g.scriptDraws(drawsFor([boxGoesTo].concat(newHoles)));
+            tick();
+            tick();
+            tick();
+            g.entityHit(0);
+            // the head has left the exit, segment 1 stands on it, segment 2
+            // on the entry
+            compare(read(11, 1, 0, 2), ["...432...1H"]);
+            var crossing = g.snakes[0][2], behind = g.snakes[0][3];
+            var from = behind.x;
+            tick();
+            compare(read(12, 1, 0, 2), ["....43...21H"]);
+            compare([crossing.x, crossing.y], [9 * scene.cellWidth, 2 * scene.cellHeight]);
+            compare(behind.x, from, "a one-cell step glides");
+            tryCompare(behind, "x", 5 * scene.cellWidth, 10000);
+        }
+
         // The head that comes out of the exit regrows at the size it went in
         // with: the larger one while the snake is invincible.
         function test_exit_size_data() {
