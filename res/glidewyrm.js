@@ -105,9 +105,6 @@ function draw() {
 // Set by endLevel(), so that a move can tell that what it hit has torn the
 // level down and that it must not touch any entity afterwards.
 var levelTornDown = false;
-// Whether the head was last shrunk for a wormhole; its scale itself glides
-// and cannot be read back as the value it is heading for.
-var headShrunk = false;
 
 function sizeToCell(item) {
     item.width = Qt.binding(function() { return cellWidth; });
@@ -190,33 +187,87 @@ function randomLoc() {
     return { x: x, y: y };
 }
 
-function inStartCorner(p) {
-    return p.x < 4 && p.y < 3;
+// The snake starts in the top left corner, which no spinach may take.
+var startCornerWidth = 4;
+var startCornerHeight = 3;
+
+function inStartCorner(x, y) {
+    return x < startCornerWidth && y < startCornerHeight;
 }
+
+// What stands on each cell of the grid, as a count per cell of the things
+// that collisionDetect() finds (the head is not one of them), and how many
+// cells a free-cell search may still return. Built once per search, or once
+// for a whole scramble, so that a draw costs one lookup however full the
+// field is.
+function Occupancy(avoidCorner) {
+    this.w = gameWidth;
+    this.h = gameHeight;
+    this.avoidCorner = avoidCorner;
+    this.count = new Int32Array(Math.max(0, this.w * this.h));
+    this.open = this.w * this.h;
+    if (avoidCorner)
+        this.open -= Math.min(startCornerWidth, this.w) * Math.min(startCornerHeight, this.h);
+    var i;
+    for (i = 0; i < goodieCnt; i++)
+        this.add(allGoodies[i].gamex, allGoodies[i].gamey);
+    for (i = 0; i < baddieCnt; i++)
+        this.add(allBaddies[i].gamex, allBaddies[i].gamey);
+    for (i = 0; i < wormholeCnt; i++)
+        this.add(wormholies[i].gamex, wormholies[i].gamey);
+    for (i = 0; i < entityCnt; i++)
+        this.add(entities[i].gamex, entities[i].gamey);
+    for (i = 1; i < snakeslength[0]; i++)
+        this.add(snakes[0][i].gamex, snakes[0][i].gamey);
+}
+
+Occupancy.prototype.inGrid = function(x, y) {
+    return x >= 0 && x < this.w && y >= 0 && y < this.h;
+};
+
+Occupancy.prototype.eligible = function(x, y) {
+    return !(this.avoidCorner && inStartCorner(x, y));
+};
+
+Occupancy.prototype.isFree = function(x, y) {
+    return this.count[y * this.w + x] === 0;
+};
+
+Occupancy.prototype.add = function(x, y) {
+    if (this.inGrid(x, y) && this.count[y * this.w + x]++ === 0 && this.eligible(x, y))
+        this.open--;
+};
+
+Occupancy.prototype.remove = function(x, y) {
+    if (this.inGrid(x, y) && --this.count[y * this.w + x] === 0 && this.eligible(x, y))
+        this.open++;
+};
 
 // Draws cells until one is free (and, for spinach, outside the corner where
 // the snake starts). A crowded grid could keep the draws going for ever, so
 // after a bounded number of misses we choose among the free cells that are
-// left; null when there is none.
-function freeCell(avoidCorner) {
-    var tries = 4 * gameWidth * gameHeight;
-    var p;
+// left; null at once when there is none. `occ` is the caller's own map when
+// it places several things in a row.
+function freeCell(avoidCorner, occ) {
+    occ = occ || new Occupancy(avoidCorner);
+    collisionIndex = -1;
+    if (occ.open <= 0)
+        return null;
+    var w = occ.w, h = occ.h;
+    var tries = 4 * w * h;
+    var x, y;
+    // randomLoc()'s draws, without a record for every miss
     for (var t = 0; t < tries; t++) {
-        p = randomLoc();
-        if (collisionDetect(p.x, p.y) === typeNothing && !(avoidCorner && inStartCorner(p)))
-            return p;
+        x = Math.floor(draw() * w);
+        y = Math.floor(draw() * h);
+        if (occ.isFree(x, y) && occ.eligible(x, y))
+            return { x: x, y: y };
     }
     var free = [];
-    for (var y = 0; y < gameHeight; y++) {
-        for (var x = 0; x < gameWidth; x++) {
-            p = { x: x, y: y };
-            if (collisionDetect(x, y) === typeNothing && !(avoidCorner && inStartCorner(p)))
-                free.push(p);
-        }
-    }
-    collisionIndex = -1;
-    if (free.length === 0)
-        return null;
+    for (y = 0; y < h; y++)
+        for (x = 0; x < w; x++)
+            if (occ.isFree(x, y) && occ.eligible(x, y))
+                free.push({ x: x, y: y });
     return free[Math.floor(draw() * free.length)];
 }
 
@@ -385,19 +436,13 @@ function moveSnake() {
 
     if (wormExitId !== -1) {
         for (i = 0; i < snakeslength[0]; i++)
-            if (standsOn(snake[i], wormholies[wormExitId])) {
-                snake[i].scale = 1;
-                if (i === 0)
-                    headShrunk = false;
-            }
+            if (standsOn(snake[i], wormholies[wormExitId]))
+                snake[i].scale = restingScale(i);
     }
     if (wormEntryId !== -1) {
         for (i = 0; i < snakeslength[0]; i++)
-            if (standsOn(snake[i], wormholies[wormEntryId])) {
+            if (standsOn(snake[i], wormholies[wormEntryId]))
                 snake[i].scale = 0;
-                if (i === 0)
-                    headShrunk = true;
-            }
     }
 
     // A trip needs both live wormholes; a field too crowded to hold them
@@ -407,7 +452,6 @@ function moveSnake() {
             var w = wormholies[r];
             if (w.gamex === aheadX && w.gamey === aheadY) {
                 head.scale = 0;
-                headShrunk = true;
                 openHole(w);
             }
             if (standsOn(head, w) && r !== wormExitId) {
@@ -421,14 +465,6 @@ function moveSnake() {
                 wormExitId = 1 - r;
             }
         }
-    }
-
-    // A head shrunk for a wormhole ahead must not stay hidden when that
-    // wormhole has been scrambled away before the head got there.
-    if (headShrunk && !wormTportPending && !liveWormholeAt(aheadX, aheadY)
-            && !(wormEntryId !== -1 && standsOn(head, wormholies[wormEntryId]))) {
-        head.scale = pow_super > 0 ? 1.3 : 1;
-        headShrunk = false;
     }
 
     var tail = snake[snakeslength[0] - 1];
@@ -505,18 +541,21 @@ function moveSnake() {
         return;
     }
 
+    // A segment jumps where its step is longer than one cell: out of the
+    // entry wormhole, or across the gap that a scramble left when it carried
+    // the wormholes away in the middle of a trip.
+    var entry = wormEntryId !== -1 ? wormholies[wormEntryId] : null;
     for (i = snakeslength[0] - 1; i >= 1; i--) {
         var seg = snake[i];
-        if (wormEntryId !== -1) {
-            var entry = wormholies[wormEntryId];
-            if (standsOn(snake[i - 1], entry))
-                seg.scale = 0.01;
-            if (standsOn(seg, entry)) {
-                seg.xbehav.enabled = false;
-                seg.ybehav.enabled = false;
-            }
+        var ahead = snake[i - 1];
+        if (entry !== null && standsOn(ahead, entry))
+            seg.scale = 0.01;
+        if ((entry !== null && standsOn(seg, entry))
+                || Math.abs(ahead.gamex - seg.gamex) + Math.abs(ahead.gamey - seg.gamey) > 1) {
+            seg.xbehav.enabled = false;
+            seg.ybehav.enabled = false;
         }
-        seg.moveTo(snake[i - 1].gamex, snake[i - 1].gamey);
+        seg.moveTo(ahead.gamex, ahead.gamey);
         seg.xbehav.enabled = true;
         seg.ybehav.enabled = true;
     }
@@ -546,13 +585,23 @@ function moveSnake() {
     }
 }
 
-function liveWormholeAt(x, y) {
-    if (wormholeCnt < 2)
-        return false;
-    for (var r = 0; r < 2; r++)
-        if (wormholies[r].gamex === x && wormholies[r].gamey === y)
-            return true;
-    return false;
+// The size of a segment that is not in a wormhole: the invincible head is
+// drawn larger.
+function restingScale(i) {
+    return i === 0 && pow_super > 0 ? 1.3 : 1;
+}
+
+// Cuts short a trip through the live wormholes, or a head's way into one:
+// a scramble carries them away, and nothing would then regrow the segments
+// hidden in them, close them or clear the trip for a later move.
+function endTrip() {
+    for (var i = 0; i < snakeslength[0]; i++)
+        snakes[0][i].scale = restingScale(i);
+    for (var r = 0; r < Math.min(2, wormholeCnt); r++)
+        closeHole(wormholies[r]);
+    wormEntryId = -1;
+    wormExitId = -1;
+    wormTportPending = false;
 }
 
 function eatCan(can) {
@@ -792,15 +841,21 @@ function perspective() {
     mindwarp.axis.y = t.ay;
 }
 
+// Each item's cell is drawn against the field as it stands: items already
+// moved hold their new cells, the others their old ones.
 function relocateAllEntities(dur) {
     var lists = [[allGoodies, goodieCnt], [allBaddies, baddieCnt],
                  [entities, entityCnt], [wormholies, wormholeCnt]];
+    var occ = new Occupancy(false);
+    endTrip();
     for (var l = 0; l < lists.length; l++) {
         for (var i = 0; i < lists[l][1]; i++) {
-            var p = clearRandomLoc();
+            var p = freeCell(false, occ);
             if (p === null)
-                continue;   // no free cell: this one stays where it is
+                break;      // no free cell: the rest stay where they are
             var item = lists[l][0][i];
+            occ.remove(item.gamex, item.gamey);
+            occ.add(p.x, p.y);
             item.animDuration = dur;
             item.animatedMove = true;
             item.moveTo(p.x, p.y);
@@ -852,7 +907,6 @@ function setupLevel() {
     // A level that ended in the middle of a trip must not teleport the new
     // snake to a wormhole that no longer exists.
     wormTportPending = false;
-    headShrunk = false;
 
     stats.maxLevel = L + 1;
     if (L > 9 && L < 20) {

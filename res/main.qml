@@ -39,22 +39,39 @@ Rectangle {
     // effects shift, turn or shrink mainwin.
     color: Qt.rgba(0, 0, 0, 0)
 
-    // The saved preferences; the keys are the alias names.
+    // The saved preferences; the keys are the property names. The file is
+    // outside input. A volume is loaded into a property of its own and
+    // reaches the root, which the sounds and the sliders follow, only once it
+    // lies in 0..1; from then on it follows the root and is stored from it.
     Settings {
         id: settings
 
         property alias yourname: gameRect.playerName
         property alias musicIsOn: gameRect.musicIsOn
-        property alias musicVolume: gameRect.musicVolume
-        property alias effectsVolume: gameRect.effectsVolume
+        property real musicVolume: gameRect.musicVolume
+        property real effectsVolume: gameRect.effectsVolume
+
+        // Anything that is not a number keeps the default.
+        function saneVolume(saved, byDefault) {
+            return isNaN(saved) ? byDefault : Math.min(1, Math.max(0, saved));
+        }
 
         objectName: "settings"
 
-        // The store reads an empty text back as no value, so a name that the
-        // player cleared would turn into the default again at the next start.
         Component.onCompleted: {
+            // The store reads an empty text back as no value, so a name that
+            // the player cleared would turn into the default again.
             if (value("yourname", gameRect.playerName) === "")
                 gameRect.playerName = "";
+            // The field takes no more, and a longer name would be saved with
+            // every score.
+            var longest = playerNameFld.maximumLength;
+            if (gameRect.playerName.length > longest)
+                gameRect.playerName = gameRect.playerName.substring(0, longest);
+            gameRect.musicVolume = saneVolume(musicVolume, gameRect.musicVolume);
+            gameRect.effectsVolume = saneVolume(effectsVolume, gameRect.effectsVolume);
+            musicVolume = Qt.binding(function() { return gameRect.musicVolume; });
+            effectsVolume = Qt.binding(function() { return gameRect.effectsVolume; });
         }
     }
 

@@ -1,16 +1,71 @@
 // Qt Quick Test runner for the scene: the compiled documents and assets are
 // linked in, and the engine gets the same identity and context objects as the
 // game's own host, with a real score database in the working directory.
+// Tests also reach "messageLog", which collects the warnings printed while a
+// test listens (Qt 5.15's TestCase cannot fail on a warning by itself).
 #include "bestscores.h"
 #include "highscores.h"
 #include "sqlquerymodel.h"
 
 #include <QCoreApplication>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QScopedPointer>
 #include <QSqlDatabase>
+#include <QStringList>
 #include <QtQuickTest>
+
+// Between listen() and take(), every warning and critical message is kept as
+// well as passed on to the handler before it (the test log's).
+class MessageLog : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void listen()
+    {
+        QMutexLocker lock(&mutex);
+        kept.clear();
+        if (!listening) {
+            previous = qInstallMessageHandler(handle);
+            listening = true;
+        }
+    }
+
+    Q_INVOKABLE QStringList take()
+    {
+        QMutexLocker lock(&mutex);
+        if (listening) {
+            qInstallMessageHandler(previous);
+            listening = false;
+        }
+        QStringList messages = kept;
+        kept.clear();
+        return messages;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg) {
+            QMutexLocker lock(&mutex);
+            kept.append(message);
+        }
+        if (previous)
+            previous(type, context, message);
+    }
+
+    static QMutex mutex;
+    static QStringList kept;
+    static QtMessageHandler previous;
+    static bool listening;
+};
+
+QMutex MessageLog::mutex;
+QStringList MessageLog::kept;
+QtMessageHandler MessageLog::previous = nullptr;
+bool MessageLog::listening = false;
 
 class Setup : public QObject
 {
@@ -33,10 +88,12 @@ public slots:
     {
         engine->rootContext()->setContextProperty(QStringLiteral("highScores"), highScores.data());
         engine->rootContext()->setContextProperty(QStringLiteral("hsModel"), hsModel.data());
+        engine->rootContext()->setContextProperty(QStringLiteral("messageLog"), &messageLog);
     }
 
     void cleanupTestCase()
     {
+        messageLog.take();
         hsModel.reset();
         highScores.reset();
     }
@@ -44,6 +101,7 @@ public slots:
 private:
     QScopedPointer<HighScores> highScores;
     QScopedPointer<SqlQueryModel> hsModel;
+    MessageLog messageLog;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(glidewyrm, Setup)

@@ -89,6 +89,81 @@ Item {
             compare(Board.occupied(g), []);
         }
 
+        // Fills every cell that the free-cell search could return, the head's
+        // included, with spinach, a box and a can in turn, and then empties
+        // `leave` cells again.
+        function fillMixed(leave) {
+            var k = 0;
+            for (var y = 0; y < scene.gameHeight; y++) {
+                for (var x = 0; x < scene.gameWidth; x++, k++) {
+                    if (g.collisionDetect(x, y) !== g.typeNothing)
+                        continue;
+                    var cell = { x: x, y: y };
+                    if (k % 3 === 1) {
+                        var box = g.placeItem(g.entity, cell);
+                        box.entType = 0;
+                        g.entities[g.entityCnt++] = box;
+                    } else if (k % 3 === 2) {
+                        g.allGoodies[g.goodieCnt++] = g.placeItem(g.goodies, cell);
+                    } else {
+                        g.allBaddies[g.baddieCnt++] = g.placeItem(g.baddies, cell);
+                    }
+                }
+            }
+            for (var i = 0; i < leave; i++)
+                g.allBaddies[--g.baddieCnt].destroy();
+        }
+
+        // A full field the size of a long game's: a scramble and the tick
+        // of a surprise party's spawn with a scheduled box find no cell at
+        // once, and a field with one free cell left scrambles every item
+        // onto a cell of its own. They take a few milliseconds; the limit
+        // leaves room for a busy machine.
+        function test_full_field_at_scale_data() {
+            return [
+                { tag: "scramble, 22 x 13", delta: 0, what: "scramble" },
+                { tag: "scramble, 46 x 27", delta: 24, what: "scramble" },
+                { tag: "scramble, one cell free, 22 x 13", delta: 0, what: "scramble", leave: 1 },
+                { tag: "party spawn and scheduled box, 22 x 13", delta: 0, what: "tick" },
+                { tag: "party spawn and scheduled box, 46 x 27", delta: 24, what: "tick" },
+            ];
+        }
+
+        function test_full_field_at_scale(data) {
+            scene.gameGridSizeDelta = data.delta;
+            var under = data.what === "scramble" ? "m" : "s";
+            lay([["321>..W.W"], ["..." + under]], { x: 4, y: 2, kinds: [11] });
+            g.pow_super = 50;
+            fillMixed(data.leave || 0);
+            var items = [g.goodieCnt, g.baddieCnt, g.entityCnt, g.wormholeCnt];
+            var where = Board.read(g, scene.gameWidth, scene.gameHeight);
+            var started = Date.now();
+            if (data.what === "scramble") {
+                g.entityHit(0);
+            } else {
+                g.pow_mystorm = -3;
+                g.ticksTilNextMystery = 1;
+                g.gameTick();
+            }
+            var took = Date.now() - started;
+            verify(took < 1000, "took " + took + " ms");
+            // the crushed spinach stays under the segment behind the head
+            compare(Board.occupied(g, data.what === "tick"), []);
+            compare(g.stats.killedBy, "Time Travel");
+            if (data.what === "scramble") {
+                compare(g.stats.rottenkids, 1);
+                if (!data.leave)
+                    compare(Board.read(g, scene.gameWidth, scene.gameHeight), where);
+                compare([g.goodieCnt, g.baddieCnt, g.entityCnt, g.wormholeCnt],
+                        [items[0], items[1], items[2] - 1, items[3]]);
+            } else {
+                compare(g.pow_mystorm, -3);
+                compare([g.goodieCnt, g.baddieCnt, g.entityCnt, g.wormholeCnt], items);
+                verify(g.ticksTilNextMystery >= 0);
+                compare(g.stats.baddiesCrashed, 1);
+            }
+        }
+
         // A field too crowded for the pair of wormholes has no trips: a lone
         // wormhole carries nobody anywhere.
         function test_lone_wormhole() {

@@ -1,0 +1,168 @@
+import QtQuick 2.12
+import QtTest 1.12
+import "Board.js" as Board
+
+Item {
+    width: 1920
+    height: 1080
+
+    SceneCase {
+        name: "Wormholes"
+
+        // The snake runs clockwise round a ring of cells: along row 2 to the
+        // right, down column 12, back along row 8 and up column 3. Both live
+        // wormholes start on row 2, so a trip carries the head along the
+        // ring; a scramble puts them on column 12, on the ring again.
+        readonly property var trip: ["4321>W...W"]
+        readonly property var oldHoles: [[5, 2], [9, 2]]
+        readonly property var newHoles: [[12, 4], [12, 7]]
+        readonly property var boxGoesTo: [20, 11]
+
+        function ringStep(x, y) {
+            if (y === 2 && x >= 3 && x < 12)
+                return [1, 0];
+            if (x === 12 && y >= 2 && y < 8)
+                return [0, 1];
+            if (y === 8 && x > 3 && x <= 12)
+                return [-1, 0];
+            if (x === 3 && y > 2 && y <= 8)
+                return [0, -1];
+            return null;
+        }
+
+        // One tick with the snake steered along the ring; it must survive.
+        function tick() {
+            var head = g.snakes[0][0];
+            var step = ringStep(head.gamex, head.gamey);
+            verify(step !== null, "the head left the ring at " + head.gamex + "," + head.gamey);
+            g.snakeMoveX = step[0];
+            g.snakeMoveY = step[1];
+            g.gameTick();
+            compare(g.stats.killedBy, "Time Travel");
+            compare(g.snakeslength[0], 5);
+        }
+
+        function holesAt(cells) {
+            compare([[g.wormholies[0].gamex, g.wormholies[0].gamey],
+                     [g.wormholies[1].gamex, g.wormholies[1].gamey]], cells);
+        }
+
+        // On the way into a wormhole, or through one.
+        function inTrip() {
+            return g.wormEntryId !== -1 || g.wormExitId !== -1
+                    || g.wormholies[0].hole.opacity !== 0.5 || g.wormholies[1].hole.opacity !== 0.5;
+        }
+
+        // No trip left over: every segment shows at its resting size and
+        // both live wormholes are closed.
+        function settled(invincible) {
+            compare(g.wormEntryId, -1);
+            compare(g.wormExitId, -1);
+            compare(g.wormTportPending, false);
+            for (var r = 0; r < 2; r++) {
+                tryCompare(g.wormholies[r].hole, "scale", 0.5, 10000, "wormhole " + r);
+                compare(g.wormholies[r].hole.opacity, 0.5);
+            }
+            for (var i = 0; i < g.snakeslength[0]; i++)
+                tryCompare(g.snakes[0][i], "scale", i === 0 && invincible ? 1.3 : 1, 10000, "segment " + i);
+        }
+
+        // A scramble box opened by the head (box: its cell) or straight after
+        // a number of ticks (hitAfter) while the snake goes through a
+        // wormhole: whatever stage the trip has reached, it ends there.
+        function test_scramble_during_trip_data() {
+            return [
+                { tag: "onto an open hole", box: [4, 2], ticks: 1, tripsBefore: 0 },
+                { tag: "onto an open hole, invincible", box: [4, 2], ticks: 1, tripsBefore: 0, invincible: true },
+                { tag: "head in", hitAfter: 2, tripsBefore: 1 },
+                { tag: "one segment in", hitAfter: 3, tripsBefore: 1 },
+                { tag: "one segment in, invincible", hitAfter: 3, tripsBefore: 1, invincible: true },
+                { tag: "several segments in", hitAfter: 4, tripsBefore: 1 },
+                { tag: "opened on the way out", box: [10, 2], ticks: 4, tripsBefore: 1 },
+                { tag: "no scramble, invincible", ticks: 7, tripsBefore: 1, invincible: true, plain: true },
+            ];
+        }
+
+        function test_scramble_during_trip(data) {
+            lay(trip, { x: 0, y: 2 });
+            var box = data.box || [16, 11];
+            if (!data.plain) {
+                g.addMystery(box[0], box[1]);
+                g.entities[0].entType = 11;
+            }
+            if (data.invincible) {
+                g.pow_super = 200;
+                g.snakes[0][0].scale = 1.3;
+            }
+            g.scriptDraws(drawsFor([boxGoesTo].concat(newHoles)));
+            var ticks = data.hitAfter || data.ticks;
+            for (var t = 0; t < ticks; t++)
+                tick();
+            if (data.hitAfter)
+                g.entityHit(0);
+            compare(g.stats.wormtrips, data.tripsBefore);
+            compare(g.stats.rottenkids, data.plain ? 0 : 1);
+            holesAt(data.plain ? oldHoles : newHoles);
+            settled(data.invincible);
+
+            // Round and round, over the old and the new wormhole cells; once
+            // the scramble is over the new pair carries the snake again.
+            for (t = 0; t < 90; t++)
+                tick();
+            verify(g.pow_scramble <= 0);
+            verify(g.stats.wormtrips >= data.tripsBefore + 2, g.stats.wormtrips + " trips");
+            for (t = 0; t < 30 && inTrip(); t++)
+                tick();
+            settled(data.invincible);
+            compare(Board.occupied(g), []);
+        }
+
+        // Where a scramble split the body, the segment that has to cross the
+        // gap jumps to its cell as it would have through the wormhole; the
+        // others glide one cell.
+        function test_split_body_jumps() {
+            lay(trip, { x: 0, y: 2 });
+            g.addMystery(16, 11);
+            g.entities[0].entType = 11;
+            g.scriptDraws(drawsFor([boxGoesTo].concat(newHoles)));
+            tick();
+            tick();
+            tick();
+            g.entityHit(0);
+            // the head has left the exit, segment 1 stands on it, segment 2
+            // on the entry
+            compare(read(11, 1, 0, 2), ["...432...1H"]);
+            var crossing = g.snakes[0][2], behind = g.snakes[0][3];
+            var from = behind.x;
+            tick();
+            compare(read(12, 1, 0, 2), ["....43...21H"]);
+            compare([crossing.x, crossing.y], [9 * scene.cellWidth, 2 * scene.cellHeight]);
+            compare(behind.x, from, "a one-cell step glides");
+            tryCompare(behind, "x", 5 * scene.cellWidth, 10000);
+        }
+
+        // The head that comes out of the exit regrows at the size it went in
+        // with: the larger one while the snake is invincible.
+        function test_exit_size_data() {
+            return [
+                { tag: "plain", invincible: false, scale: 1 },
+                { tag: "invincible", invincible: true, scale: 1.3 },
+            ];
+        }
+
+        function test_exit_size(data) {
+            lay(trip, { x: 0, y: 2 });
+            if (data.invincible) {
+                g.pow_super = 200;
+                g.snakes[0][0].scale = 1.3;
+            }
+            var head = g.snakes[0][0];
+            tick();
+            tick();
+            tryCompare(head, "scale", 0, 10000);
+            compare([head.gamex, head.gamey], oldHoles[1]);
+            tick();
+            tryCompare(head, "scale", data.scale, 10000);
+        }
+    }
+}
