@@ -105,8 +105,8 @@ def lowpass(x, f, order=2):
     return signal.sosfilt(_sos('low', float(f), order), x)
 
 
-def highpass(x, f, order=2):
-    return signal.sosfilt(_sos('high', float(f), order), x)
+def highpass(x, f, order=2, axis=-1):
+    return signal.sosfilt(_sos('high', float(f), order), x, axis=axis)
 
 
 def bandpass(x, f1, f2, order=2):
@@ -168,13 +168,15 @@ def reverb(x, seed=5, size=0.6, mix=0.25):
 
 # --- drums ---------------------------------------------------------------
 
-def kick(dur=0.4):
+def kick(dur=0.3):
+    """A punchy kick that small speakers can still play: the body settles at
+    58 Hz and dies quickly, and the beater's click carries the beat."""
     n = int(dur * SR)
     t = np.arange(n) / SR
-    f = 45 + 110 * np.exp(-t / 0.04)
-    body = sine(f, n) * decay(n, 0.16)
-    click = lowpass(noise(n, 1), 3000) * decay(n, 0.004)
-    return np.tanh((body + 0.3 * click) * 1.6)
+    f = 58 + 120 * np.exp(-t / 0.03)
+    body = sine(f, n) * decay(n, 0.09)
+    click = bandpass(noise(n, 1), 1500, 6000) * decay(n, 0.006)
+    return fade(np.tanh((body + 0.6 * click) * 1.4), 0.0005, 0.03)
 
 
 def snare(dur=0.3, seed=2):
@@ -187,6 +189,12 @@ def snare(dur=0.3, seed=2):
 def hat(dur=0.06, seed=3, tau=0.018):
     n = int(dur * SR)
     return highpass(noise(n, seed), 7000) * decay(n, tau)
+
+
+def shaker(dur=0.09, seed=7):
+    """Beads in a tube: a soft-fronted hiss in the upper mids."""
+    n = int(dur * SR)
+    return bandpass(noise(n, seed), 2500, 8000) * fade(decay(n, 0.025), 0.004, 0.01)
 
 
 def crash(dur=1.8, seed=4):
