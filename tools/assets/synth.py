@@ -265,12 +265,7 @@ def to_loudness(x, target=LOUDNESS_TARGET, ceiling=0.89):
 
 # --- output --------------------------------------------------------------
 
-def normalise(x, peak=0.89):
-    m = np.max(np.abs(x))
-    return x * (peak / m) if m > 0 else x
-
-
-def soft_limit(x, ceiling=0.95):
+def soft_limit(x, ceiling):
     return ceiling * np.tanh(x / ceiling)
 
 
