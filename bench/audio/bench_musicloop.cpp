@@ -6,17 +6,14 @@
 // the silence between them lasts and so how late the first downbeat comes.
 //
 //   bench_musicloop [RESTARTS]      (default 1; each takes one 87 s loop)
-#include <QAudioBuffer>
-#include <QAudioDecoder>
+#include "decoding.h"
+
 #include <QAudioDeviceInfo>
 #include <QAudioInput>
-#include <QEventLoop>
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QScopedPointer>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 
@@ -27,38 +24,6 @@ namespace {
 
 const int rate = 44100;
 const double nominalSeconds = 87.0;
-
-QVector<float> decodeMono(const QString &resource)
-{
-    QVector<float> out;
-    QTemporaryDir dir;
-    const QString copy = dir.path() + QStringLiteral("/music.mp3");
-    if (!QFile::copy(resource, copy))
-        return out;
-    QAudioDecoder decoder;
-    QAudioFormat fmt;
-    fmt.setCodec(QStringLiteral("audio/pcm"));
-    fmt.setSampleType(QAudioFormat::SignedInt);
-    fmt.setSampleSize(16);
-    fmt.setByteOrder(QAudioFormat::LittleEndian);
-    fmt.setChannelCount(1);
-    fmt.setSampleRate(rate);
-    decoder.setAudioFormat(fmt);
-    decoder.setSourceFilename(copy);
-    QEventLoop loop;
-    QObject::connect(&decoder, &QAudioDecoder::bufferReady, &loop, [&] {
-        while (decoder.bufferAvailable()) {
-            const QAudioBuffer b = decoder.read();
-            for (int i = 0; i < b.sampleCount(); ++i)
-                out.append(b.constData<qint16>()[i] / 32768.0f);
-        }
-    });
-    QObject::connect(&decoder, &QAudioDecoder::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&decoder, QOverload<QAudioDecoder::Error>::of(&QAudioDecoder::error), &loop, &QEventLoop::quit);
-    decoder.start();
-    loop.exec();
-    return out;
-}
 
 // Where in ref[lo, hi) the piece x[at, at + len) fits best (normalised
 // cross-correlation), as an index into ref, and how well (1 = exactly).
@@ -96,11 +61,12 @@ int main(int argc, char *argv[])
     const QString resource = QStringLiteral(":/res/audio/Road Trip.mp3");
 
     // The file: what the toolkit's decoder makes of it.
-    const QVector<float> ref = decodeMono(resource);
-    if (ref.isEmpty()) {
-        out << "music: cannot decode " << resource << "\n";
+    const Decoded decoded = decode(resource);
+    if (!decoded.error.isEmpty() || decoded.rate != rate) {
+        out << "music: cannot decode " << resource << ": " << decoded.error << "\n";
         return 1;
     }
+    const QVector<float> &ref = decoded.mono;
     auto audible = [](float v) { return std::abs(v) > 1e-3f; };
     const int lead = int(std::find_if(ref.begin(), ref.end(), audible) - ref.begin());
     const int tail = int(std::find_if(ref.rbegin(), ref.rend(), audible) - ref.rbegin());
@@ -117,14 +83,7 @@ int main(int argc, char *argv[])
         out << "player: no monitor of the sound output to record from\n";
         return 1;
     }
-    QAudioFormat fmt;
-    fmt.setCodec(QStringLiteral("audio/pcm"));
-    fmt.setSampleType(QAudioFormat::SignedInt);
-    fmt.setSampleSize(16);
-    fmt.setByteOrder(QAudioFormat::LittleEndian);
-    fmt.setChannelCount(1);
-    fmt.setSampleRate(rate);
-    QAudioInput input(monitor, fmt);
+    QAudioInput input(monitor, monoPcm(rate));
     QByteArray recorded;
     QIODevice *in = input.start();
     QObject::connect(in, &QIODevice::readyRead, [&] { recorded += in->readAll(); });

@@ -7,29 +7,26 @@
 // and that the sounds are fit to hear: one loudness for the effects, no
 // clicks, a music mix that small speakers can play.
 
-#include <QAudioBuffer>
-#include <QAudioDecoder>
 #include <QAudioDeviceInfo>
 #include <QColor>
 #include <QCryptographicHash>
 #include <QDirIterator>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QScopedPointer>
 #include <QSet>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtEndian>
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
 
+#include "decoding.h"
 #include "soundmeter.h"
 
 namespace {
@@ -223,82 +220,6 @@ WavInfo parseWav(const QByteArray &bytes)
         pos = body + int(len) + int(len & 1);
     }
     return w;
-}
-
-// --- MP3 decoding ------------------------------------------------------------
-
-struct Decoded {
-    QString error;
-    int rate = 0;
-    QVector<float> mono;  // mixed down, -1..1
-    double seconds() const { return rate ? double(mono.size()) / rate : 0.0; }
-};
-
-Decoded decode(const QString &resource)
-{
-    Decoded out;
-    // The decoder reads files; hand it a copy of the compiled-in bytes.
-    QTemporaryDir dir;
-    const QString copy = dir.path() + QStringLiteral("/sound.mp3");
-    if (!QFile::copy(resource, copy)) {
-        out.error = QStringLiteral("cannot copy resource");
-        return out;
-    }
-    QAudioDecoder decoder;
-    QAudioFormat fmt;
-    fmt.setCodec(QStringLiteral("audio/pcm"));
-    fmt.setSampleType(QAudioFormat::SignedInt);
-    fmt.setSampleSize(16);
-    fmt.setByteOrder(QAudioFormat::LittleEndian);
-    fmt.setChannelCount(1);
-    fmt.setSampleRate(44100);
-    decoder.setAudioFormat(fmt);
-    decoder.setSourceFilename(copy);
-
-    QEventLoop loop;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &loop, [&] {
-        out.error = QStringLiteral("decoding timed out");
-        loop.quit();
-    });
-    QObject::connect(&decoder, &QAudioDecoder::bufferReady, &loop, [&] {
-        while (decoder.bufferAvailable()) {
-            const QAudioBuffer b = decoder.read();
-            const QAudioFormat f = b.format();
-            out.rate = f.sampleRate();
-            const int ch = qMax(1, f.channelCount());
-            const int frames = b.frameCount();
-            for (int i = 0; i < frames; ++i) {
-                float sum = 0;
-                for (int c = 0; c < ch; ++c) {
-                    const int idx = i * ch + c;
-                    if (f.sampleType() == QAudioFormat::Float && f.sampleSize() == 32)
-                        sum += b.constData<float>()[idx];
-                    else if (f.sampleType() == QAudioFormat::SignedInt && f.sampleSize() == 16)
-                        sum += b.constData<qint16>()[idx] / 32768.0f;
-                    else if (f.sampleType() == QAudioFormat::SignedInt && f.sampleSize() == 32)
-                        sum += b.constData<qint32>()[idx] / 2147483648.0f;
-                    else if (f.sampleType() == QAudioFormat::UnSignedInt && f.sampleSize() == 8)
-                        sum += (b.constData<quint8>()[idx] - 128) / 128.0f;
-                }
-                out.mono.append(sum / ch);
-            }
-        }
-    });
-    QObject::connect(&decoder, &QAudioDecoder::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&decoder, QOverload<QAudioDecoder::Error>::of(&QAudioDecoder::error), &loop,
-                     [&](QAudioDecoder::Error) {
-                         out.error = decoder.errorString();
-                         if (out.error.isEmpty())
-                             out.error = QStringLiteral("decoder error");
-                         loop.quit();
-                     });
-    guard.start(60000);
-    decoder.start();
-    loop.exec();
-    decoder.stop();
-    return out;
 }
 
 // Every effect is made to this loudness (LUFS); the volumes of the items
