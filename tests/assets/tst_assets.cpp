@@ -662,6 +662,12 @@ void tst_Assets::musicLoopsWithoutSeam()
     const Decoded d = decode(QStringLiteral(":/res/audio/Road Trip.mp3"));
     QVERIFY2(d.error.isEmpty(), qPrintable(d.error));
     const int second = d.rate;
+    // The encoder's delay and padding are marked in the file and the decoder
+    // drops them: the loop is the tune to the sample, 40 bars at 110.3 bpm,
+    // with no silence of its own at either end.
+    QVERIFY2(std::abs(d.seconds() - 87.0) < 0.001, qPrintable(QStringLiteral("%1 s").arg(d.seconds(), 0, 'f', 4)));
+    const double head = rms(d.mono, 0, second / 200), tail = rms(d.mono, d.mono.size() - second / 200, second / 200);
+    QVERIFY2(head > 0.01 && tail > 0.01, qPrintable(QStringLiteral("first 5 ms %1, last 5 ms %2").arg(head).arg(tail)));
     const double start = rms(d.mono, second / 10, second);
     const double end = rms(d.mono, d.mono.size() - second - second / 20, second);
     QVERIFY2(start > 0.05 && end > 0.05, qPrintable(QStringLiteral("start %1 end %2").arg(start).arg(end)));
