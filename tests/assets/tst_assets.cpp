@@ -315,6 +315,7 @@ private slots:
     void soundsHaveNoClicks_data();
     void soundsHaveNoClicks();
     void musicMixSuitsSmallSpeakers();
+    void crashIsNoHiss();
     void soundItemsLoad_data();
     void soundItemsLoad();
     void applicationIcon();
@@ -825,6 +826,15 @@ void tst_Assets::musicMixSuitsSmallSpeakers()
     const double upper = SoundMeter::shareAbove(d.mono, d.rate, 2000);
     QVERIFY2(sub < 0.12, qPrintable(QStringLiteral("%1 of the energy below 60 Hz").arg(sub)));
     QVERIFY2(upper > 0.05, qPrintable(QStringLiteral("%1 of the energy above 2 kHz").arg(upper)));
+}
+
+void tst_Assets::crashIsNoHiss()
+{
+    // The crash is a hit with a body, not a cymbal's or a radio's hiss.
+    const Decoded &d = samplesOf(QStringLiteral(":/res/audio/SECrash.wav"));
+    QVERIFY2(d.error.isEmpty(), qPrintable(d.error));
+    const double hiss = SoundMeter::shareAbove(d.mono, d.rate, 4000);
+    QVERIFY2(hiss < 0.3, qPrintable(QStringLiteral("%1 of the energy above 4 kHz").arg(hiss)));
 }
 
 void tst_Assets::soundItemsLoad_data()

@@ -208,7 +208,7 @@ def metal(rise):
 
 def crash_fx():
     """The armoured snake smashes a spinach: a heavy hit, the crack of the
-    stalks breaking and bits raining down, all below the hiss of a cymbal."""
+    stalks breaking and bits raining down; no cymbal hiss over it."""
     d = 1.1
     n = n_of(d)
     out = np.zeros(n)
