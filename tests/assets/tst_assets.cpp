@@ -3,30 +3,31 @@
 // can use (a PNG with alpha for a sprite, a one-frame GIF for a background,
 // a 16-bit PCM WAV for a SoundEffect, a decodable MP3 for an Audio), and
 // that the pictures keep the properties the game and its screenshot tests
-// rely on: fixed pixel sizes, the five signature colours, calm backgrounds.
+// rely on: fixed pixel sizes, the five signature colours, calm backgrounds;
+// and that the sounds are fit to hear: one loudness for the effects, no
+// clicks, a music mix that small speakers can play.
 
-#include <QAudioBuffer>
-#include <QAudioDecoder>
 #include <QAudioDeviceInfo>
 #include <QColor>
 #include <QCryptographicHash>
 #include <QDirIterator>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QScopedPointer>
 #include <QSet>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtEndian>
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
+
+#include "decoding.h"
+#include "soundmeter.h"
 
 namespace {
 
@@ -222,80 +223,52 @@ WavInfo parseWav(const QByteArray &bytes)
     return w;
 }
 
-// --- MP3 decoding ------------------------------------------------------------
+// Every effect is made to this loudness (LUFS); the volumes of the items
+// apply on top of it.
+const double effectLoudness = -16.0;
+const double effectLoudnessTolerance = 2.0;
+// A step this many times sharper than anything within 10 ms is a click.
+const double clickRatio = 3.0;
 
-struct Decoded {
-    QString error;
-    int rate = 0;
-    QVector<float> mono;  // mixed down, -1..1
-    double seconds() const { return rate ? double(mono.size()) / rate : 0.0; }
-};
+const char musicPath[] = "audio/Road Trip.mp3";
 
-Decoded decode(const QString &resource)
+Decoded pcmMono(const WavInfo &w)
 {
     Decoded out;
-    // The decoder reads files; hand it a copy of the compiled-in bytes.
-    QTemporaryDir dir;
-    const QString copy = dir.path() + QStringLiteral("/sound.mp3");
-    if (!QFile::copy(resource, copy)) {
-        out.error = QStringLiteral("cannot copy resource");
-        return out;
-    }
-    QAudioDecoder decoder;
-    QAudioFormat fmt;
-    fmt.setCodec(QStringLiteral("audio/pcm"));
-    fmt.setSampleType(QAudioFormat::SignedInt);
-    fmt.setSampleSize(16);
-    fmt.setByteOrder(QAudioFormat::LittleEndian);
-    fmt.setChannelCount(1);
-    fmt.setSampleRate(44100);
-    decoder.setAudioFormat(fmt);
-    decoder.setSourceFilename(copy);
-
-    QEventLoop loop;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &loop, [&] {
-        out.error = QStringLiteral("decoding timed out");
-        loop.quit();
-    });
-    QObject::connect(&decoder, &QAudioDecoder::bufferReady, &loop, [&] {
-        while (decoder.bufferAvailable()) {
-            const QAudioBuffer b = decoder.read();
-            const QAudioFormat f = b.format();
-            out.rate = f.sampleRate();
-            const int ch = qMax(1, f.channelCount());
-            const int frames = b.frameCount();
-            for (int i = 0; i < frames; ++i) {
-                float sum = 0;
-                for (int c = 0; c < ch; ++c) {
-                    const int idx = i * ch + c;
-                    if (f.sampleType() == QAudioFormat::Float && f.sampleSize() == 32)
-                        sum += b.constData<float>()[idx];
-                    else if (f.sampleType() == QAudioFormat::SignedInt && f.sampleSize() == 16)
-                        sum += b.constData<qint16>()[idx] / 32768.0f;
-                    else if (f.sampleType() == QAudioFormat::SignedInt && f.sampleSize() == 32)
-                        sum += b.constData<qint32>()[idx] / 2147483648.0f;
-                    else if (f.sampleType() == QAudioFormat::UnSignedInt && f.sampleSize() == 8)
-                        sum += (b.constData<quint8>()[idx] - 128) / 128.0f;
-                }
-                out.mono.append(sum / ch);
-            }
+    out.rate = int(w.rate);
+    const int frames = w.data.size() / w.blockAlign;
+    out.mono.reserve(frames);
+    for (int i = 0; i < frames; ++i) {
+        float sum = 0;
+        for (int c = 0; c < w.channels; ++c) {
+            const char *p = w.data.constData() + i * w.blockAlign + c * (w.bits / 8);
+            sum += w.bits == 16 ? qFromLittleEndian<qint16>(p) / 32768.0f : (quint8(*p) - 128) / 128.0f;
         }
-    });
-    QObject::connect(&decoder, &QAudioDecoder::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&decoder, QOverload<QAudioDecoder::Error>::of(&QAudioDecoder::error), &loop,
-                     [&](QAudioDecoder::Error) {
-                         out.error = decoder.errorString();
-                         if (out.error.isEmpty())
-                             out.error = QStringLiteral("decoder error");
-                         loop.quit();
-                     });
-    guard.start(60000);
-    decoder.start();
-    loop.exec();
-    decoder.stop();
+        out.mono.append(sum / w.channels);
+    }
     return out;
+}
+
+// A sound as the game hears it: a WAV's own samples, an MP3 decoded by the
+// toolkit.  Decoded once per run, since several checks read the same file.
+const Decoded &samplesOf(const QString &resource)
+{
+    static QHash<QString, Decoded> cache;
+    auto it = cache.find(resource);
+    if (it == cache.end()) {
+        Decoded d;
+        if (resource.endsWith(QLatin1String(".wav"))) {
+            QFile f(resource);
+            if (f.open(QIODevice::ReadOnly))
+                d = pcmMono(parseWav(f.readAll()));
+            else
+                d.error = f.errorString();
+        } else {
+            d = decode(resource);
+        }
+        it = cache.insert(resource, d);
+    }
+    return *it;
 }
 
 double rms(const QVector<float> &v, int from, int count)
@@ -507,6 +480,16 @@ private slots:
     void mp3sDecode_data();
     void mp3sDecode();
     void musicLoopsWithoutSeam();
+    void loudnessMeter_data();
+    void loudnessMeter();
+    void clickFinder_data();
+    void clickFinder();
+    void effectsShareOneLoudness_data();
+    void effectsShareOneLoudness();
+    void soundsHaveNoClicks_data();
+    void soundsHaveNoClicks();
+    void musicMixSuitsSmallSpeakers();
+    void crashIsNoHiss();
     void soundItemsLoad_data();
     void soundItemsLoad();
     void applicationIcon();
@@ -866,6 +849,12 @@ void tst_Assets::musicLoopsWithoutSeam()
     const Decoded d = decode(QStringLiteral(":/res/audio/Road Trip.mp3"));
     QVERIFY2(d.error.isEmpty(), qPrintable(d.error));
     const int second = d.rate;
+    // The encoder's delay and padding are marked in the file and the decoder
+    // drops them: the loop is the tune to the sample, 40 bars at 110.3 bpm,
+    // with no silence of its own at either end.
+    QVERIFY2(std::abs(d.seconds() - 87.0) < 0.001, qPrintable(QStringLiteral("%1 s").arg(d.seconds(), 0, 'f', 4)));
+    const double head = rms(d.mono, 0, second / 200), tail = rms(d.mono, d.mono.size() - second / 200, second / 200);
+    QVERIFY2(head > 0.01 && tail > 0.01, qPrintable(QStringLiteral("first 5 ms %1, last 5 ms %2").arg(head).arg(tail)));
     const double start = rms(d.mono, second / 10, second);
     const double end = rms(d.mono, d.mono.size() - second - second / 20, second);
     QVERIFY2(start > 0.05 && end > 0.05, qPrintable(QStringLiteral("start %1 end %2").arg(start).arg(end)));
@@ -873,6 +862,165 @@ void tst_Assets::musicLoopsWithoutSeam()
     // and no quiet stretch anywhere: it is music all the way through
     for (int s = 0; s + second <= d.mono.size(); s += second)
         QVERIFY2(rms(d.mono, s, second) > 0.03, qPrintable(QStringLiteral("quiet at %1 s").arg(s / second)));
+}
+
+// A test signal: a sine of the given peak, with `silent` seconds of silence
+// and `quiet` seconds at a thousandth of its level (-60 dB) after it.
+static QVector<float> sine(double hz, double peak, double seconds, double silent = 0, double quiet = 0)
+{
+    const int rate = 44100;
+    QVector<float> x;
+    for (int i = 0; i < int(seconds * rate); ++i)
+        x.append(float(peak * std::sin(2 * M_PI * hz * i / rate)));
+    x.append(QVector<float>(int(silent * rate), 0.0f));
+    for (int i = 0; i < int(quiet * rate); ++i)
+        x.append(float(peak / 1000 * std::sin(2 * M_PI * hz * i / rate)));
+    return x;
+}
+
+void tst_Assets::loudnessMeter_data()
+{
+    // The meter on signals of known loudness: 997 Hz at full scale reads
+    // -3.01 LUFS by definition; the K-weighting takes 4.6 dB off 50 Hz and
+    // adds 3.4 dB at 10 kHz.  Silence, or a stretch far below the sound, after
+    // 2 s of tone: the gates leave out all but the three blocks that straddle
+    // the end (a quarter, half and three quarters of them tone), which take
+    // 0.34 dB off; counted in, the quiet would take off 8 dB.  A sound shorter
+    // than one block still reads.
+    QTest::addColumn<QVector<float>>("samples");
+    QTest::addColumn<double>("lufs");
+    QTest::newRow("997 Hz, full scale") << sine(997, 1.0, 5) << -3.01;
+    QTest::newRow("997 Hz, -20 dB") << sine(997, 0.1, 5) << -23.01;
+    QTest::newRow("50 Hz, -20 dB") << sine(50, 0.1, 5) << -27.63;
+    QTest::newRow("10 kHz, -20 dB") << sine(10000, 0.1, 5) << -19.66;
+    QTest::newRow("then 10 s of silence") << sine(997, 0.1, 2, 10) << -23.35;
+    QTest::newRow("then 10 s 60 dB down") << sine(997, 0.1, 2, 0, 10) << -23.35;
+    QTest::newRow("0.2 s only") << sine(997, 0.1, 0.2) << -23.01;
+}
+
+void tst_Assets::loudnessMeter()
+{
+    QFETCH(QVector<float>, samples);
+    QFETCH(double, lufs);
+    const double got = SoundMeter::loudness(samples, 44100);
+    QVERIFY2(std::abs(got - lufs) < 0.1, qPrintable(QStringLiteral("%1 LUFS, expected %2").arg(got).arg(lufs)));
+}
+
+void tst_Assets::clickFinder_data()
+{
+    // What counts as a click and what does not.
+    QTest::addColumn<QVector<float>>("samples");
+    QTest::addColumn<bool>("loops");
+    QTest::addColumn<bool>("click");
+    const int rate = 44100;
+    const QVector<float> tone = sine(440, 0.5, 1);
+
+    QVector<float> stepped = tone;
+    for (int i = rate / 2; i < stepped.size(); ++i)
+        stepped[i] += 0.02f;
+    QVector<float> cut = tone;
+    cut.resize(rate / 2 + 40);  // stops mid-wave, then silence
+    cut.append(QVector<float>(rate / 2, 0.0f));
+    QVector<float> kinked(rate, 0.0f);  // a tone that starts at full level
+    for (int i = rate / 2; i < rate; ++i)
+        kinked[i] = float(0.5 * std::sin(2 * M_PI * 440 * (i - rate / 2) / rate));
+    QVector<float> square(rate), hit(rate, 0.0f), faded = tone;
+    for (int i = 0; i < rate; ++i)
+        square[i] = (i / 50) % 2 ? 0.4f : -0.4f;
+    quint32 seed = 1;
+    for (int i = rate / 2; i < rate; ++i) {  // noise that bursts in from silence
+        seed = seed * 1664525u + 1013904223u;
+        hit[i] = float((seed >> 8) / double(1 << 24) - 0.5) * std::exp(-(i - rate / 2) / 4410.0f);
+    }
+    for (int i = 0; i < 441; ++i) {
+        faded[i] *= float(0.5 - 0.5 * std::cos(M_PI * i / 441));
+        faded[rate - 1 - i] *= float(0.5 - 0.5 * std::cos(M_PI * i / 441));
+    }
+    // 440.25 Hz does not fit a whole number of times in 1 s: looped, it jumps.
+    const QVector<float> jumps = sine(440.25, 0.5, 1);
+
+    QTest::newRow("a tone with a step") << stepped << false << true;
+    QTest::newRow("a tone cut off mid-wave") << cut << false << true;
+    QTest::newRow("a tone starting with a kink") << kinked << false << true;
+    QTest::newRow("a tone ending at full level") << tone << false << true;
+    QTest::newRow("a tone looped with a jump") << jumps << true << true;
+    QTest::newRow("a faded tone") << faded << false << false;
+    QTest::newRow("a tone that loops whole") << tone << true << false;
+    QTest::newRow("a square wave") << square << true << false;
+    QTest::newRow("a hit from silence") << hit << false << false;
+}
+
+void tst_Assets::clickFinder()
+{
+    QFETCH(QVector<float>, samples);
+    QFETCH(bool, loops);
+    QFETCH(bool, click);
+    const SoundMeter::Step s = SoundMeter::worstStep(samples, 44100, loops);
+    QVERIFY2((s.ratio >= clickRatio) == click,
+             qPrintable(QStringLiteral("worst step %1 times its surround at %2 s").arg(s.ratio).arg(s.seconds)));
+}
+
+void tst_Assets::effectsShareOneLoudness_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const Asset &a : allAssets())
+        if ((a.kind == Kind::Wav || a.kind == Kind::Mp3) && qstrcmp(a.path, musicPath) != 0)
+            QTest::newRow(a.path) << resourcePath(a.path);
+}
+
+void tst_Assets::effectsShareOneLoudness()
+{
+    // One effect must not drown another at the same effects volume.
+    QFETCH(QString, path);
+    const Decoded &d = samplesOf(path);
+    QVERIFY2(d.error.isEmpty(), qPrintable(d.error));
+    const double lufs = SoundMeter::loudness(d.mono, d.rate);
+    QVERIFY2(std::abs(lufs - effectLoudness) <= effectLoudnessTolerance,
+             qPrintable(QStringLiteral("%1 LUFS, expected %2 +- %3").arg(lufs).arg(effectLoudness).arg(effectLoudnessTolerance)));
+}
+
+void tst_Assets::soundsHaveNoClicks_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("loops");
+    for (const Asset &a : allAssets())
+        if (a.kind == Kind::Wav || a.kind == Kind::Mp3)
+            QTest::newRow(a.path) << resourcePath(a.path) << (qstrcmp(a.path, musicPath) == 0);
+}
+
+void tst_Assets::soundsHaveNoClicks()
+{
+    // Every segment of a sound fades in and out; the music's end runs into
+    // its start.
+    QFETCH(QString, path);
+    QFETCH(bool, loops);
+    const Decoded &d = samplesOf(path);
+    QVERIFY2(d.error.isEmpty(), qPrintable(d.error));
+    const SoundMeter::Step s = SoundMeter::worstStep(d.mono, d.rate, loops);
+    QVERIFY2(s.ratio < clickRatio,
+             qPrintable(QStringLiteral("a step %1 times its surround at %2 s").arg(s.ratio).arg(s.seconds)));
+}
+
+void tst_Assets::musicMixSuitsSmallSpeakers()
+{
+    // Laptop speakers play little below 150 Hz: a mix with its weight in the
+    // sub-bass turns to mud there.  The beat and the tune must carry in the
+    // upper mids.
+    const Decoded &d = samplesOf(resourcePath(musicPath));
+    QVERIFY2(d.error.isEmpty(), qPrintable(d.error));
+    const double sub = SoundMeter::shareBelow(d.mono, d.rate, 60);
+    const double upper = SoundMeter::shareAbove(d.mono, d.rate, 2000);
+    QVERIFY2(sub < 0.12, qPrintable(QStringLiteral("%1 of the energy below 60 Hz").arg(sub)));
+    QVERIFY2(upper > 0.05, qPrintable(QStringLiteral("%1 of the energy above 2 kHz").arg(upper)));
+}
+
+void tst_Assets::crashIsNoHiss()
+{
+    // The crash is a hit with a body, not a cymbal's or a radio's hiss.
+    const Decoded &d = samplesOf(QStringLiteral(":/res/audio/SECrash.wav"));
+    QVERIFY2(d.error.isEmpty(), qPrintable(d.error));
+    const double hiss = SoundMeter::shareAbove(d.mono, d.rate, 4000);
+    QVERIFY2(hiss < 0.3, qPrintable(QStringLiteral("%1 of the energy above 4 kHz").arg(hiss)));
 }
 
 void tst_Assets::soundItemsLoad_data()

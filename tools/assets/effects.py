@@ -107,10 +107,12 @@ def chime(m, ln, bright=1.0, seed=0):
 
 
 def place(out, t0, x, g=1.0):
+    """Mixes x in at t0 s.  Its edges are faded, so a segment that starts or
+    is cut off mid-wave does not step: a step is a click."""
     i = n_of(t0)
     k = min(len(x), len(out) - i)
     if k > 0:
-        out[i:i + k] += g * x[:k]
+        out[i:i + k] += g * S.fade(x[:k], 0.002, 0.01)
 
 
 def upbeat():
@@ -155,7 +157,7 @@ def congrats():
             f = S.midi_hz(m + iv) * (1 + 0.006 * np.sin(2 * np.pi * 5 * np.arange(n) / SR))
             x = S.lowpass(S.saw(f, n) + 0.5 * S.square(f, n, 0.4), 2500)
             place(out, t0, x * S.adsr(n, 0.03, 0.2, 0.75, 0.3, hold=ln) * g * 0.4)
-    out += S.crash(d, 42)[:len(out)] * 0.08 * (np.arange(len(out)) > n_of(0.52))
+    place(out, 0.52, S.crash(d, 42), 0.08)
     return fit(S.reverb(out, seed=16, size=0.9, mix=0.3), d)
 
 
@@ -178,8 +180,7 @@ def bump():
     f = glide(220, 70, 0.3)
     x = np.zeros(n)
     k = len(f)
-    x[:k] = S.sine(f, k) * S.decay(k, 0.08)
-    x[:k] += S.lowpass(S.noise(k, 61), 800) * S.decay(k, 0.015) * 0.5
+    place(x, 0, S.sine(f, k) * S.decay(k, 0.08) + S.lowpass(S.noise(k, 61), 800) * S.decay(k, 0.015) * 0.5)
     # a small spring wobble after the thud
     m = n_of(0.6)
     w = S.sine(160 * (1 + 0.15 * np.sin(2 * np.pi * 18 * np.arange(m) / SR)), m) * S.decay(m, 0.12) * 0.3
@@ -206,14 +207,31 @@ def metal(rise):
 
 
 def crash_fx():
+    """The armoured snake smashes a spinach: a heavy hit, the crack of the
+    stalks breaking and bits raining down; no cymbal hiss over it."""
     d = 1.1
     n = n_of(d)
-    burst = S.lowpass(S.noise(n, 81), 5000) * S.decay(n, 0.12)
-    crunch = np.sign(S.noise(n, 82)) * (np.random.default_rng(83).random(n) < 0.02) * S.decay(n, 0.25) * 0.5
-    thud = S.sine(glide(120, 40, d), n) * S.decay(n, 0.1)
-    cym = S.crash(d, 84) * 0.5
-    x = burst + crunch + thud + cym
-    return fit(np.tanh(x * 1.5), d)
+    out = np.zeros(n)
+    # the hit: a body that drops in pitch, with a few short inharmonic knocks
+    k = n_of(0.45)
+    hit = S.sine(glide(150, 48, 0.45), k) * S.decay(k, 0.09)
+    for f, g, tau in ((240, 0.5, 0.05), (415, 0.35, 0.035), (730, 0.25, 0.025), (1180, 0.15, 0.018)):
+        hit += g * S.sine(f, k) * S.decay(k, tau)
+    place(out, 0, hit, 0.5)
+    # the crack: a burst of mid-band noise, loudest at its start
+    k = n_of(0.3)
+    place(out, 0, S.bandpass(S.noise(k, 81), 500, 5000) * S.decay(k, 0.05), 1.8)
+    # debris: short crunchy grains, thinning out and getting quieter
+    rng = np.random.default_rng(83)
+    t, g = 0.02, 1.2
+    while t < 0.7:
+        k = n_of(rng.uniform(0.008, 0.025))
+        lo = rng.uniform(600, 1800)
+        grain = S.bandpass(S.noise(k, int(t * 1e4)), lo, lo * 2.5) * S.decay(k, k / SR / 3)
+        place(out, t, grain, g * rng.uniform(0.4, 1.0))
+        t += rng.uniform(0.01, 0.03) + t * 0.08
+        g *= 0.9
+    return fit(np.tanh(out * 1.3), d)
 
 
 def mysbox():
@@ -383,12 +401,12 @@ MP3S = {
 
 def make():
     os.makedirs(AUDIO, exist_ok=True)
+    # Every effect at one loudness, so the effects volume means the same for
+    # each and none drowns the others.
     for name, fn in WAVS.items():
-        x = S.soft_limit(S.normalise(fn(), 1.2), 0.97)
-        S.write_wav(os.path.join(AUDIO, name + '.wav'), x)
+        S.write_wav(os.path.join(AUDIO, name + '.wav'), S.to_loudness(fn()))
     for name, fn in MP3S.items():
-        x = S.soft_limit(S.normalise(fn(), 1.2), 0.97)
-        S.write_mp3(os.path.join(AUDIO, name + '.mp3'), x, bitrate=96)
+        S.write_mp3(os.path.join(AUDIO, name + '.mp3'), S.to_loudness(fn()), bitrate=96)
 
 
 if __name__ == '__main__':

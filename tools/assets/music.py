@@ -63,7 +63,7 @@ def lead_note(m, steps):
     vib = 1 + 0.012 * np.sin(2 * np.pi * 5.5 * t) * np.clip((t - 0.15) / 0.2, 0, 1)
     f = S.midi_hz(m) * vib
     x = 0.5 * S.saw(f * 1.004, n) + 0.5 * S.saw(f * 0.996, n) + 0.3 * S.square(f * 0.5, n, 0.3)
-    x = S.lowpass(x, 3200)
+    x = S.lowpass(x, 7000)
     return x * S.adsr(n, 0.012, 0.18, 0.65, 0.2, hold=dur * 0.92)
 
 
@@ -73,7 +73,7 @@ def bass_note(m):
     n = int((dur + 0.05) * S.SR)
     f = S.midi_hz(m)
     x = 0.6 * S.square(f, n, 0.5) + 0.5 * S.saw(f, n)
-    x = S.lowpass(x, 700) + 0.7 * S.sine(f, n)
+    x = S.lowpass(x, 1200) + 0.3 * S.sine(f, n)
     return x * S.adsr(n, 0.004, 0.12, 0.55, 0.05, hold=dur * 0.85)
 
 
@@ -81,7 +81,7 @@ def bass_note(m):
 def arp_note(m):
     n = int(0.3 * S.SR)
     x = S.square(S.midi_hz(m), n, 0.25)
-    return S.lowpass(x, 2600) * S.decay(n, 0.07)
+    return S.lowpass(x, 6000) * S.decay(n, 0.07)
 
 
 @functools.lru_cache(maxsize=None)
@@ -105,6 +105,8 @@ class Bus:
         self.pan = pan
 
     def add(self, t, sig, gain=1.0):
+        # faded edges: a note cut off mid-wave would click
+        sig = S.fade(sig, 0.001, 0.01)
         i = int(round(t * S.SR)) % N
         n = len(sig)
         end = i + n
@@ -131,7 +133,7 @@ def section(bar):
 
 def render():
     drums, bass, lead, harm, arp_l, arp_r, pad = (Bus(0), Bus(0), Bus(0.05), Bus(-0.3), Bus(-0.5), Bus(0.5), Bus(0))
-    K, SN, HC, HO, CR = S.kick(), S.snare(), S.hat(), S.hat(0.3, 6, 0.09), S.crash()
+    K, SN, HC, HO, CR, SH = S.kick(), S.snare(), S.hat(), S.hat(0.3, 6, 0.09), S.crash(), S.shaker()
     for bar in range(BARS):
         t0 = bar * BAR
         sec = section(bar)
@@ -143,14 +145,16 @@ def render():
         for beat in range(4):
             tb = t0 + beat * 4 * STEP
             if not half_time or beat in (0, 2):
-                drums.add(tb, K, 0.95)
+                drums.add(tb, K, 0.45)
             if (beat in (1, 3) and not half_time) or (half_time and beat == 2):
-                drums.add(tb, SN, 0.4)
+                drums.add(tb, SN, 0.45)
         for s in range(16):
             if s % 2 == 1:
                 drums.add(t0 + s * STEP, HC, 0.18)
             elif not half_time and s % 4 == 2:
                 drums.add(t0 + s * STEP, HC, 0.08)
+        for s in range(0 if half_time else 16):
+            drums.add(t0 + s * STEP, SH, 0.16 if s % 4 == 2 else 0.08)
         if bar % 4 == 3 and not half_time:
             drums.add(t0 + 14 * STEP, HO, 0.15)
         if bar == BARS - 1:
@@ -162,12 +166,12 @@ def render():
         for e, iv in enumerate(pattern):
             if half_time and e % 2 == 1:
                 continue
-            bass.add(t0 + e * 2 * STEP, bass_note(root + iv), 0.5)
+            bass.add(t0 + e * 2 * STEP, bass_note(root + iv), 0.36)
         # arpeggio
         seq = [tones[0], tones[1], tones[2], tones[0] + 12, tones[2], tones[1], tones[0] + 12, tones[2] + 12]
         for s in range(16):
             m = seq[s % 8] + 12
-            (arp_l if s % 2 == 0 else arp_r).add(t0 + s * STEP, arp_note(m), 0.11 if sec != 2 else 0.08)
+            (arp_l if s % 2 == 0 else arp_r).add(t0 + s * STEP, arp_note(m), 0.2 if sec != 2 else 0.14)
         # pad from the second section on
         if sec >= 1:
             pad.add(t0, pad_chord(tones), 0.55 if sec in (2, 4) else 0.35)
@@ -176,15 +180,18 @@ def render():
         for b, s, ln, m in mel:
             t = (sec * 8 + b) * BAR + s * STEP
             up = 12 if sec == 3 and m < 76 else 0
-            lead.add(t, lead_note(m + up, ln), 0.4)
+            lead.add(t, lead_note(m + up, ln), 0.45)
             if sec == 3:
                 harm.add(t, lead_note(m + up - 5 if m % 12 in (0, 5, 7) else m + up - 3, ln), 0.13)
     # echoes wrap round the loop too
     lead.x = S.echo(lead.x, 3 * STEP, 0.3, 3, circular=True)
     harm.x = S.echo(harm.x, 3 * STEP, 0.3, 3, circular=True)
     mixdown = sum(b.stereo() for b in (drums, bass, lead, harm, arp_l, arp_r, pad))
-    mixdown = S.normalise(mixdown, 1.0)
-    return S.soft_limit(mixdown * 0.95, 0.93)
+    # Below 40 Hz laptops play nothing but rattle.  The filter starts from the
+    # loop's last second, which is what it follows when the track repeats.
+    pre = S.SR
+    mixdown = S.highpass(np.concatenate([mixdown[-pre:], mixdown]), 40, order=4, axis=0)[pre:]
+    return S.to_loudness(mixdown)
 
 
 def make():

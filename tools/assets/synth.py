@@ -83,12 +83,14 @@ def decay(n, tau):
 
 
 def fade(x, fin=0.005, fout=0.02):
+    """Fades in and out along half a cosine: a straight ramp would leave a
+    kink at each of its ends, and a kink clicks too."""
     x = x.copy()
-    a, b = int(fin * SR), int(fout * SR)
+    a, b = min(int(fin * SR), len(x) // 2), min(int(fout * SR), len(x) // 2)
     if a:
-        x[:a] *= np.linspace(0, 1, a)
+        x[:a] *= 0.5 - 0.5 * np.cos(np.linspace(0, np.pi, a))
     if b:
-        x[-b:] *= np.linspace(1, 0, b)
+        x[-b:] *= 0.5 + 0.5 * np.cos(np.linspace(0, np.pi, b))
     return x
 
 
@@ -103,8 +105,8 @@ def lowpass(x, f, order=2):
     return signal.sosfilt(_sos('low', float(f), order), x)
 
 
-def highpass(x, f, order=2):
-    return signal.sosfilt(_sos('high', float(f), order), x)
+def highpass(x, f, order=2, axis=-1):
+    return signal.sosfilt(_sos('high', float(f), order), x, axis=axis)
 
 
 def bandpass(x, f1, f2, order=2):
@@ -166,13 +168,15 @@ def reverb(x, seed=5, size=0.6, mix=0.25):
 
 # --- drums ---------------------------------------------------------------
 
-def kick(dur=0.4):
+def kick(dur=0.3):
+    """A punchy kick that small speakers can still play: the body settles at
+    58 Hz and dies quickly, and the beater's click carries the beat."""
     n = int(dur * SR)
     t = np.arange(n) / SR
-    f = 45 + 110 * np.exp(-t / 0.04)
-    body = sine(f, n) * decay(n, 0.16)
-    click = lowpass(noise(n, 1), 3000) * decay(n, 0.004)
-    return np.tanh((body + 0.3 * click) * 1.6)
+    f = 58 + 120 * np.exp(-t / 0.03)
+    body = sine(f, n) * decay(n, 0.09)
+    click = bandpass(noise(n, 1), 1500, 6000) * decay(n, 0.006)
+    return fade(np.tanh((body + 0.6 * click) * 1.4), 0.0005, 0.03)
 
 
 def snare(dur=0.3, seed=2):
@@ -187,19 +191,81 @@ def hat(dur=0.06, seed=3, tau=0.018):
     return highpass(noise(n, seed), 7000) * decay(n, tau)
 
 
+def shaker(dur=0.09, seed=7):
+    """Beads in a tube: a soft-fronted hiss in the upper mids."""
+    n = int(dur * SR)
+    return bandpass(noise(n, seed), 2500, 8000) * fade(decay(n, 0.025), 0.004, 0.01)
+
+
 def crash(dur=1.8, seed=4):
     n = int(dur * SR)
     return highpass(noise(n, seed), 3500) * decay(n, 0.55)
 
 
+# --- loudness ------------------------------------------------------------
+#
+# Loudness as ITU-R BS.1770 measures it: K-weighting (a high shelf for the
+# head, a high-pass for the ear's deafness to sub-bass), mean square over
+# 400 ms blocks a quarter apart, an absolute gate at -70 LUFS and a relative
+# one 10 LU below the ungated level.  The test suite measures the committed
+# files the same way, so both must stay in step.
+
+LOUDNESS_TARGET = -16.0     # LUFS for every effect; the item volumes apply on top
+
+
+def k_weighting(sr=SR):
+    """The two biquads, from their analogue prototypes, for any sample rate."""
+    f0, gain, q = 1681.974450955533, 3.999843853973347, 0.7071752369554196
+    k = np.tan(np.pi * f0 / sr)
+    vh = 10 ** (gain / 20)
+    vb = vh ** 0.4996667741545416
+    a0 = 1 + k / q + k * k
+    shelf = [(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+             1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0]
+    f0, q = 38.13547087602444, 0.5003270373238773
+    k = np.tan(np.pi * f0 / sr)
+    a0 = 1 + k / q + k * k
+    rumble = [1, -2, 1, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0]
+    return np.array([shelf, rumble])
+
+
+def loudness(x, sr=SR):
+    """Integrated loudness in LUFS of x, (n,) or (n, channels).  A sound
+    shorter than one block is measured as a single block: its K-weighted
+    mean square, the RMS equivalent."""
+    x = np.asarray(x, np.float64)
+    x = x[:, None] if x.ndim == 1 else x
+    z = signal.sosfilt(k_weighting(sr), x, axis=0) ** 2
+    block, hop = int(0.4 * sr), int(0.1 * sr)
+    if len(z) <= block:
+        power = np.array([z.mean(axis=0).sum()])
+    else:
+        c = np.concatenate([np.zeros((1, z.shape[1])), np.cumsum(z, axis=0)])
+        starts = np.arange(0, len(z) - block + 1, hop)
+        power = ((c[starts + block] - c[starts]) / block).sum(axis=1)
+    lufs = lambda p: -0.691 + 10 * np.log10(p)
+    power = power[power > 10 ** ((-70 + 0.691) / 10)]
+    if not len(power):
+        return -np.inf
+    power = power[lufs(power) > lufs(power.mean()) - 10]
+    return lufs(power.mean())
+
+
+def to_loudness(x, target=LOUDNESS_TARGET, ceiling=0.89):
+    """Gain to the target loudness; a sound too peaky to get there under the
+    ceiling has its peaks rounded off (softly, so no step appears) and is
+    measured again."""
+    for _ in range(12):
+        x = x * 10 ** ((target - loudness(x)) / 20)
+        if np.max(np.abs(x)) <= ceiling:
+            break
+        x = soft_limit(x, ceiling)
+    return x
+
+
 # --- output --------------------------------------------------------------
 
-def normalise(x, peak=0.89):
-    m = np.max(np.abs(x))
-    return x * (peak / m) if m > 0 else x
-
-
-def soft_limit(x, ceiling=0.95):
+def soft_limit(x, ceiling):
     return ceiling * np.tanh(x / ceiling)
 
 
