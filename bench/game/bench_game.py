@@ -11,8 +11,8 @@ process, and prints per run:
   rss      resident set size 5 s after the start, on the title screen
   thr      threads at that moment
   title    CPU of the title screen from 5 s to 15 s, in % of one core
-  play     CPU over 20 s of scripted play (arrow keys; Return to start again
-           after a game over), in % of one core
+  play     CPU over 20 s of scripted play (turns with W, A, S and D; Return
+           to start again after a game over), in % of one core
   p50/p99  frame intervals during those 20 s
   max10    longest frame interval in the first 10 s of play
 
@@ -99,15 +99,20 @@ def scores_saved():
 
 
 class Player:
-    """Arrow keys at a steady pace, turning left or right of the way the
-    snake goes; after a game over, Return on Continue and Return on Play!
-    start the next game. Keys are only sent while a game runs: on the title
-    an arrow key moves the focus, and Return could then press Exit."""
+    """Turns at a steady pace, left or right of the way the snake goes,
+    with W, A, S and D: unlike the arrow keys, which move the focus between
+    the buttons of the title and the game-over panel, they do nothing outside
+    play. After a game over, Return on Continue and Return on Play! start the
+    next game."""
+
+    KEYS = {'right': 'd', 'left': 'a', 'up': 'w', 'down': 's'}
+    TURNS = {'right': ('up', 'down'), 'left': ('up', 'down'),
+             'up': ('left', 'right'), 'down': ('left', 'right')}
 
     def __init__(self, game, seed):
         self.game = game
         self.random = random.Random(seed)
-        self.heading = 'Right'
+        self.heading = 'right'
         self.rows = scores_saved() if game else None
         self.games_over = 0
 
@@ -117,25 +122,36 @@ class Player:
         time.sleep(1.0)
         key('Return')
 
+    def game_ended(self):
+        if not self.game:
+            return False
+        rows = scores_saved()
+        if rows is None or self.rows is None or rows <= self.rows:
+            return False
+        self.rows = rows
+        self.games_over += 1
+        return True
+
     def play_until(self, end):
         while now() < end:
-            if self.game:
-                rows = scores_saved()
-                if rows is not None and self.rows is not None and rows > self.rows:
-                    self.rows = rows
-                    self.games_over += 1
-                    # The panel, then the title, then a new game.
-                    time.sleep(1.0)
-                    for _ in range(3):
-                        key('Return')
-                        time.sleep(0.7)
-                    self.heading = 'Right'
-                    continue
-            turns = {'Right': ('Up', 'Down'), 'Left': ('Up', 'Down'),
-                     'Up': ('Left', 'Right'), 'Down': ('Left', 'Right')}
-            self.heading = self.random.choice(turns[self.heading])
-            key(self.heading)
-            time.sleep(self.random.uniform(0.5, 1.5))
+            if self.game_ended():
+                # The panel, then the title, then a new game; one Return more
+                # in case the name field had the focus.
+                time.sleep(1.0)
+                for _ in range(3):
+                    key('Return')
+                    time.sleep(0.7)
+                self.heading = 'right'
+                continue
+            self.heading = self.random.choice(self.TURNS[self.heading])
+            key(self.KEYS[self.heading])
+            pause_end = min(end, now() + self.random.uniform(0.5, 1.5))
+            while now() < pause_end and not (self.game and self.game_ended_soon()):
+                time.sleep(0.1)
+
+    def game_ended_soon(self):
+        rows = scores_saved()
+        return rows is not None and self.rows is not None and rows > self.rows
 
 
 def frames(log_path):
