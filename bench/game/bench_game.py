@@ -10,7 +10,8 @@ process, and prints per run:
   first    start of the process -> end of its first real frame
   rss      resident set size 5 s after the start, on the title screen
   thr      threads at that moment
-  title    CPU of the title screen from 5 s to 15 s, in % of one core
+  title    CPU of the title screen over 10 s, in % of one core, from 5 s after
+           the start or 3.5 s after the first frame (the logo's fade), the later
   play     CPU over 20 s of scripted play (turns with W, A, S and D; Return
            to start again after a game over), in % of one core
   p50/p99  frame intervals during those 20 s
@@ -46,6 +47,8 @@ TITLE_AT = 5.0
 TITLE_FOR = 10.0
 PLAY_FOR = 20.0
 EARLY_PLAY = 10.0
+# The opening logo fades for 2.5 s from the first frame; a margin on top.
+LOGO_FADE = 3.5
 
 
 def now():
@@ -165,6 +168,18 @@ def frames(log_path):
     return stamps
 
 
+def first_drawn(log_path, limit):
+    """Time stamp of the first frame that drew anything, read from the log
+    while the program runs."""
+    end = now() + limit
+    while now() < end:
+        drawn = [t for t, work in frames(log_path) if work > 0]
+        if drawn:
+            return drawn[0]
+        time.sleep(0.1)
+    return now()
+
+
 def percentile(values, p):
     if not values:
         return float('nan')
@@ -217,8 +232,12 @@ def measure(name, program, game, seed):
         sleep_until(start + TITLE_AT)
         rss = rss_mb(pid)
         threads = proc_field(pid, 'Threads')
+        # The title at rest: after the opening logo has faded, which on a
+        # busy machine can end after the 5 s mark.
+        title_start = max(now(), first_drawn(log_path, limit=30.0) + LOGO_FADE)
+        sleep_until(title_start)
         cpu0 = cpu_seconds(pid)
-        sleep_until(start + TITLE_AT + TITLE_FOR)
+        sleep_until(title_start + TITLE_FOR)
         title_cpu = 100.0 * (cpu_seconds(pid) - cpu0) / TITLE_FOR
 
         player = Player(game, seed)
@@ -256,7 +275,14 @@ def line(run, name, r):
                r['p50'], r['p99'], r['max10'], r['frames'], r['rss_play']))
 
 
+def load_average():
+    return 'load average %.1f %.1f %.1f on %d CPUs' % (os.getloadavg() + (os.cpu_count(),))
+
+
 def rounds(game, minimal, runs):
+    # Every figure is the machine's as much as the program's: say how busy
+    # it was.
+    print(load_average(), flush=True)
     results = {'game': [], 'minimal': []}
     for run in range(1, runs + 1):
         # Alternate which goes first, so neither always meets a machine that
@@ -291,6 +317,7 @@ def rounds(game, minimal, runs):
     for text, ok in goals:
         print('%-4s %s' % ('MET' if ok else 'MISS', text))
     print('     RSS flat over 10 minutes of play: GLIDEWYRM_BENCH_SOAK=10 tools/dev bench')
+    print(load_average())
 
 
 def soak(game, minutes):
