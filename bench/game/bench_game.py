@@ -283,6 +283,14 @@ def rounds(game, minimal, runs):
     # Every figure is the machine's as much as the program's: say how busy
     # it was.
     print(load_average(), flush=True)
+    # A first start in a fresh home builds caches that a player's later
+    # starts find ready (GStreamer's plug-in registry above all): one start
+    # of each, not counted, before the rounds.
+    for program in (game, minimal):
+        proc, _ = launch(program, 'warm-up.log')
+        wait_for_window(proc.pid)
+        time.sleep(2.0)
+        stop(proc)
     results = {'game': [], 'minimal': []}
     for run in range(1, runs + 1):
         # Alternate which goes first, so neither always meets a machine that
