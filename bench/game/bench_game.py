@@ -8,7 +8,8 @@ starts the game and the minimal program one after the other, each in a fresh
 process, and prints per run:
 
   first    start of the process -> end of its first real frame
-  rss      resident set size 5 s after the start, on the title screen
+  rss      resident set size 5 s after the start (at least 1 s after the first
+           frame), on the title screen
   thr      threads at that moment
   title    CPU of the title screen over 10 s, in % of one core, from 5 s after
            the start or 3.5 s after the first frame (the logo's fade), the later
@@ -229,12 +230,14 @@ def measure(name, program, game, seed):
             raise RuntimeError('%s: no window' % name)
         xdotool('windowactivate', '--sync', window)
 
-        sleep_until(start + TITLE_AT)
+        # On a busy machine the title may not stand yet at the 5 s mark: then
+        # a second after the first frame. The title at rest comes after the
+        # opening logo has faded.
+        first_frame = first_drawn(log_path, limit=60.0)
+        sleep_until(max(start + TITLE_AT, first_frame + 1.0))
         rss = rss_mb(pid)
         threads = proc_field(pid, 'Threads')
-        # The title at rest: after the opening logo has faded, which on a
-        # busy machine can end after the 5 s mark.
-        title_start = max(now(), first_drawn(log_path, limit=30.0) + LOGO_FADE)
+        title_start = max(now(), first_frame + LOGO_FADE)
         sleep_until(title_start)
         cpu0 = cpu_seconds(pid)
         sleep_until(title_start + TITLE_FOR)
