@@ -199,7 +199,9 @@ Rectangle {
             source: gameRect.backgroundFile
         }
         // The wide landscape of levels 11 to 20, as wide as its picture
-        // whatever the screen; the rules engine slides it left.
+        // whatever the screen; the rules engine slides it left. The pictures
+        // that the title does not show are decoded off the GUI thread, so
+        // that they do not hold up the first frame; this one is the largest.
         Image {
             id: scrollingBack
             objectName: "scrollingBack"
@@ -208,6 +210,7 @@ Rectangle {
             width: implicitWidth
             height: mainwin.height
             source: "Backgrounds/Nature.jpg"
+            asynchronous: true
             visible: false
 
             Behavior on x {
@@ -232,6 +235,7 @@ Rectangle {
             width: 2.2 * gameField.width
             height: 2.4 * gameField.height
             source: "gfx/fog.png"
+            asynchronous: true
             opacity: 0
 
             Behavior on x {
@@ -458,6 +462,7 @@ Rectangle {
             height: 0.95 * mainwin.height
             width: height
             source: "gfx/Ouroboros-Tirel.png"
+            asynchronous: true
             opacity: 0
 
             SequentialAnimation {
@@ -719,6 +724,7 @@ Rectangle {
                 objectName: "helpimage"
                 anchors.fill: parent
                 source: "gfx/help.png"
+                asynchronous: true
             }
             Text {
                 objectName: "helptextShadow"
@@ -749,6 +755,7 @@ Rectangle {
                 width: mainwin.height / 6
                 height: mainwin.height / 6
                 source: "gfx/arrowkeys.png"
+                asynchronous: true
             }
             Image {
                 objectName: "helpDpad"
@@ -759,6 +766,7 @@ Rectangle {
                 width: mainwin.height / 6
                 height: mainwin.height / 6
                 source: "gfx/dpad.png"
+                asynchronous: true
             }
             // Closing the help counts as having seen it; when Play! opened
             // it, the game starts straight away.
@@ -1238,6 +1246,7 @@ Rectangle {
             anchors.centerIn: parent
             z: 5
             source: "gfx/LevelComplete.png"
+            asynchronous: true
             scale: 0.75
             visible: false
 

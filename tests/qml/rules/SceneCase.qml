@@ -8,6 +8,7 @@ import "../shared"
 GameSceneCase {
     function loadScene() {
         createScene(1920, 1080);
+        waitForPictures();
     }
 
     function lay(board, opts) {

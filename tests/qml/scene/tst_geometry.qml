@@ -211,6 +211,7 @@ Item {
             compare(back.status, Image.Ready);
 
             verify(!scrollingBack.visible);
+            waitForPictures();
             compare(scrollingBack.status, Image.Ready);
             compare(scrollingBack.width, 3840);         // its own width, whatever the screen
             compare(scrollingBack.height, 720);
@@ -277,6 +278,7 @@ Item {
         }
         function test_placeholders(data) {
             createScene(1920, 1080);
+            waitForPictures();
             var item = obj(data.tag);
             if (data.x !== undefined)
                 compare(item.x, data.x, "x");

@@ -20,6 +20,24 @@ TestCase {
         return scene;
     }
 
+    // The pictures that the title does not show load in the background, and
+    // the rules read the landscape's width: a test that plays or measures
+    // them waits, as a player always does, until all of them are in.
+    function waitForPictures() {
+        tryVerify(function() { return picturesLoading(scene).length === 0; }, 10000,
+                  "pictures still loading");
+    }
+
+    // The objectNames of the scene's pictures that are still loading.
+    function picturesLoading(item) {
+        var names = [];
+        if (item.asynchronous === true && item.status === Image.Loading)
+            names.push(item.objectName);
+        for (var i = 0; i < item.children.length; i++)
+            names = names.concat(picturesLoading(item.children[i]));
+        return names;
+    }
+
     // An object of the scene by its objectName; fails the test when missing.
     function obj(name, from) {
         var o = findChild(from || scene, name);
