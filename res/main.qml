@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Window 2.12
 import QtMultimedia 5.12
 import QtQuick.Controls 2.12
 import Qt.labs.settings 1.1
@@ -100,6 +101,14 @@ Rectangle {
         property real seaAmplitude: 0
         // The tilt, in degrees.
         property alias angle: mindwarp.angle
+        // Keeps the layer on at rest too, so that a test can hold the picture
+        // drawn through it against the one drawn without it.
+        property bool alwaysLayered: false
+        // Frames shown, counted up to 3. The second and third, under the
+        // start-up logo, warm up what would otherwise stall the first frames
+        // of play that need it: the layer with the wave's shader, and the
+        // mipmapped pictures drawn both through the layer and without it.
+        property int framesShown: 0
 
         objectName: "mainwin"
         x: 0
@@ -111,7 +120,16 @@ Rectangle {
 
         // Each point samples the picture at a spot shifted by a sine of its own
         // column and row; as effectTime runs, the waves travel right and down.
-        layer.enabled: true
+        // At rest the layer would copy the picture unchanged at twice the cost
+        // of drawing it, so it is on only while an effect bends, shifts, turns,
+        // shrinks or fades the picture, and while the picture would not come
+        // out the same without it: the four turns that a nightmare leaves
+        // behind look like none but are not drawn exactly like none, and the
+        // cans' smoke is drawn otherwise into the layer than onto the screen,
+        // so the layer stays on while anything stands on the playing field.
+        layer.enabled: framesShown === 1 || alwaysLayered || seaAmplitude !== 0 || x !== 0 || scale !== 1
+                       || opacity !== 1 || nightSpin.angle !== 0 || mindwarp.angle !== 0
+                       || gameField.children.length !== 0
         layer.smooth: true
         layer.effect: ShaderEffect {
             property real frequency: 6
@@ -133,8 +151,11 @@ Rectangle {
                     gl_FragColor = texture2D(source, clamp(q, 0.0, 1.0)) * qt_Opacity;
                 }"
 
+            // Runs only while the wave shows: at amplitude 0 every phase draws
+            // the same picture.
             NumberAnimation on effectTime {
                 objectName: "seaClock"
+                running: amplitude !== 0
                 from: 0
                 to: 2 * Math.PI
                 duration: 6000
@@ -173,8 +194,36 @@ Rectangle {
             NumberAnimation { duration: 2000; easing.type: Easing.InOutSine }
         }
 
+        Connections {
+            target: gameRect.Window.window
+            enabled: mainwin.framesShown < 3
+            function onFrameSwapped() {
+                mainwin.framesShown += 1;
+            }
+        }
+
         // ---- backgrounds and the playing field
 
+        // Every picture that the game draws mipmapped, drawn at a pixel's size
+        // in the two warm-up frames, under the opaque background. The first
+        // draw of a mipmapped picture builds its mipmaps, which stalls a
+        // software renderer for up to a tenth of a second; the pictures stay
+        // loaded, so no frame of play pays for it.
+        Repeater {
+            model: ["toxicwaste1", "toxicwaste6", "chocolates", "cake", "spinach2", "Wormhole", "mystery",
+                    "mysval", "body1", "face1", "super_head", "super_body", "atom", "cloud", "contract",
+                    "expand", "perspective", "presents", "scramble", "skull", "waves", "white_scissors",
+                    "wrapped_present"]
+
+            Image {
+                objectName: "mipmapWarmUp"
+                width: 1
+                height: 1
+                source: "gfx/" + modelData + ".png"
+                mipmap: true
+                visible: mainwin.framesShown === 1 || mainwin.framesShown === 2
+            }
+        }
         Image {
             id: back
             objectName: "back"
