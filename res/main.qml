@@ -104,11 +104,14 @@ Rectangle {
         // Keeps the layer on at rest too, so that a test can hold the picture
         // drawn through it against the one drawn without it.
         property bool alwaysLayered: false
-        // Frames shown, counted up to 3. The second and third, under the
-        // start-up logo, warm up what would otherwise stall the first frames
+        // Frames shown, counted up to 4. After the first, under the start-up
+        // logo, the scene warms up what would otherwise stall the first frames
         // of play that need it: the layer with the wave's shader, and the
-        // mipmapped pictures drawn both through the layer and without it.
+        // mipmapped pictures. The count comes from the render thread after the
+        // fact and two frames can be counted at once, so the warm-up lasts for
+        // three counts, to be sure that it is drawn.
         property int framesShown: 0
+        readonly property bool warmingUp: framesShown > 0 && framesShown < 4
 
         objectName: "mainwin"
         x: 0
@@ -127,7 +130,7 @@ Rectangle {
         // behind look like none but are not drawn exactly like none, and the
         // cans' smoke is drawn otherwise into the layer than onto the screen,
         // so the layer stays on while anything stands on the playing field.
-        layer.enabled: framesShown === 1 || alwaysLayered || seaAmplitude !== 0 || x !== 0 || scale !== 1
+        layer.enabled: warmingUp || alwaysLayered || seaAmplitude !== 0 || x !== 0 || scale !== 1
                        || opacity !== 1 || nightSpin.angle !== 0 || mindwarp.angle !== 0
                        || gameField.children.length !== 0
         layer.smooth: true
@@ -196,16 +199,19 @@ Rectangle {
 
         Connections {
             target: gameRect.Window.window
-            enabled: mainwin.framesShown < 3
+            enabled: mainwin.framesShown < 4
             function onFrameSwapped() {
                 mainwin.framesShown += 1;
+                // Nothing may move on the screen meanwhile.
+                if (mainwin.framesShown < 4)
+                    target.update();
             }
         }
 
         // ---- backgrounds and the playing field
 
         // Every picture that the game draws mipmapped, drawn at a pixel's size
-        // in the two warm-up frames, under the opaque background. The first
+        // while the scene warms up, under the opaque background. The first
         // draw of a mipmapped picture builds its mipmaps, which stalls a
         // software renderer for up to a tenth of a second; the pictures stay
         // loaded, so no frame of play pays for it.
@@ -221,7 +227,7 @@ Rectangle {
                 height: 1
                 source: "gfx/" + modelData + ".png"
                 mipmap: true
-                visible: mainwin.framesShown === 1 || mainwin.framesShown === 2
+                visible: mainwin.warmingUp
             }
         }
         Image {

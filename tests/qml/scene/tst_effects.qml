@@ -234,7 +234,7 @@ Item {
         }
         function test_layer(data) {
             var mainwin = obj("mainwin");
-            tryCompare(mainwin, "framesShown", 3, 10000);
+            tryCompare(mainwin, "framesShown", 4, 10000);
             compare(mainwin.layer.enabled, false, "on at rest");
             var i;
             for (i = 0; i < data.set.length; i++)
@@ -275,27 +275,24 @@ Item {
             verify(mainwin.layer.enabled, "the tilt lost its layer");
         }
 
-        // Under the start-up logo the second frame is drawn through the layer
-        // and the third without it, both with every mipmapped picture hidden
-        // under the background; either looks like the title.
-        function test_warm_up_frames() {
+        // Under the start-up logo, after the first frame, the scene is drawn
+        // through the layer with every mipmapped picture hidden under the
+        // background, and looks like the title all the same.
+        function test_warm_up() {
             createScene(1920, 1080);
-            var mainwin = obj("mainwin");
-            tryCompare(mainwin, "framesShown", 3, 10000);
+            var mainwin = obj("mainwin"), hidden = obj("mipmapWarmUp");
+            tryCompare(mainwin, "framesShown", 4, 10000);
+            verify(!mainwin.warmingUp);
             verify(!mainwin.layer.enabled);
+            verify(!hidden.visible);
             obj("logoFadeAnim").complete();
             waitForRendering(scene);
             var title = grabImage(scene);
-            var hidden = obj("mipmapWarmUp");
-            for (var frame = 1; frame <= 2; frame++) {
-                mainwin.framesShown = frame;
-                compare(mainwin.layer.enabled, frame === 1, "layer in warm-up frame " + frame);
-                verify(hidden.visible, "nothing drawn in warm-up frame " + frame);
-                waitForRendering(scene);
-                verify(grabImage(scene).equals(title), "warm-up frame " + frame + " differs from the title");
-            }
-            mainwin.framesShown = 3;
-            verify(!hidden.visible);
+            mainwin.framesShown = 1;
+            verify(mainwin.layer.enabled);
+            verify(hidden.visible);
+            waitForRendering(scene);
+            verify(grabImage(scene).equals(title), "the warm-up frame differs from the title");
         }
 
         // ---- the wave, measured on a rendered frame

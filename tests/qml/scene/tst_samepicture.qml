@@ -37,7 +37,7 @@ Item {
         // The title once the start-up logo has gone, with a fixed one-liner.
         function showTitle() {
             createScene(1920, 1080);
-            tryCompare(obj("mainwin"), "framesShown", 3, 10000);
+            tryCompare(obj("mainwin"), "framesShown", 4, 10000);
             obj("logoFadeAnim").complete();
             obj("snark").text = "Bruh";
         }
