@@ -105,11 +105,12 @@ Rectangle {
         // drawn through it against the one drawn without it.
         property bool alwaysLayered: false
         // Frames shown, counted up to 4. After the first, under the start-up
-        // logo, the scene warms up what would otherwise stall the first frames
-        // of play that need it: the layer with the wave's shader, and the
-        // mipmapped pictures. The count comes from the render thread after the
-        // fact and two frames can be counted at once, so the warm-up lasts for
-        // three counts, to be sure that it is drawn.
+        // logo, the scene is drawn through the layer for a while, so that the
+        // layer's first use, with the compiling of the wave's shader, falls
+        // there rather than on the first frame of play. The count comes from
+        // the render thread after the fact and two frames can be counted at
+        // once, so the warm-up lasts for three counts, to be sure that it is
+        // drawn.
         property int framesShown: 0
         readonly property bool warmingUp: framesShown > 0 && framesShown < 4
 
@@ -210,26 +211,6 @@ Rectangle {
 
         // ---- backgrounds and the playing field
 
-        // Every picture that the game draws mipmapped, drawn at a pixel's size
-        // while the scene warms up, under the opaque background. The first
-        // draw of a mipmapped picture builds its mipmaps, which stalls a
-        // software renderer for up to a tenth of a second; the pictures stay
-        // loaded, so no frame of play pays for it.
-        Repeater {
-            model: ["toxicwaste1", "toxicwaste6", "chocolates", "cake", "spinach2", "Wormhole", "mystery",
-                    "mysval", "body1", "face1", "super_head", "super_body", "atom", "cloud", "contract",
-                    "expand", "perspective", "presents", "scramble", "skull", "waves", "white_scissors",
-                    "wrapped_present"]
-
-            Image {
-                objectName: "mipmapWarmUp"
-                width: 1
-                height: 1
-                source: "gfx/" + modelData + ".png"
-                mipmap: true
-                visible: mainwin.warmingUp
-            }
-        }
         Image {
             id: back
             objectName: "back"

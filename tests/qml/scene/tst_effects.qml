@@ -276,21 +276,19 @@ Item {
         }
 
         // Under the start-up logo, after the first frame, the scene is drawn
-        // through the layer with every mipmapped picture hidden under the
-        // background, and looks like the title all the same.
+        // through the layer for a while, and looks like the title all the same.
         function test_warm_up() {
             createScene(1920, 1080);
-            var mainwin = obj("mainwin"), hidden = obj("mipmapWarmUp");
+            var mainwin = obj("mainwin");
             tryCompare(mainwin, "framesShown", 4, 10000);
             verify(!mainwin.warmingUp);
             verify(!mainwin.layer.enabled);
-            verify(!hidden.visible);
             obj("logoFadeAnim").complete();
             waitForRendering(scene);
             var title = grabImage(scene);
             mainwin.framesShown = 1;
+            verify(mainwin.warmingUp);
             verify(mainwin.layer.enabled);
-            verify(hidden.visible);
             waitForRendering(scene);
             verify(grabImage(scene).equals(title), "the warm-up frame differs from the title");
         }
