@@ -203,7 +203,8 @@ Rectangle {
             enabled: mainwin.framesShown < 4
             function onFrameSwapped() {
                 mainwin.framesShown += 1;
-                // Nothing may move on the screen meanwhile.
+                // The screen may stand still meanwhile, so the next frame is
+                // asked for.
                 if (mainwin.framesShown < 4)
                     target.update();
             }
