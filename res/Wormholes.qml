@@ -25,6 +25,7 @@ VisualEntity {
         }
         NumberAnimation on rotation {
             id: spinypukey
+            objectName: "spinypukey"
             from: 360
             to: 0
             duration: 4000

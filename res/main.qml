@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Window 2.12
 import QtMultimedia 5.12
 import QtQuick.Controls 2.12
 import Qt.labs.settings 1.1
@@ -117,6 +118,18 @@ Rectangle {
         property real seaAmplitude: 0
         // The tilt, in degrees.
         property alias angle: mindwarp.angle
+        // Keeps the layer on at rest too, so that a test can hold the picture
+        // drawn through it against the one drawn without it.
+        property bool alwaysLayered: false
+        // Frames shown, counted up to 4. After the first, under the start-up
+        // logo, the scene is drawn through the layer for a while, so that the
+        // layer's first use, with the compiling of the wave's shader, falls
+        // there rather than on the first frame of play. The count comes from
+        // the render thread after the fact and two frames can be counted at
+        // once, so the warm-up lasts for three counts, to be sure that it is
+        // drawn.
+        property int framesShown: 0
+        readonly property bool warmingUp: framesShown > 0 && framesShown < 4
 
         objectName: "mainwin"
         x: 0
@@ -128,7 +141,16 @@ Rectangle {
 
         // Each point samples the picture at a spot shifted by a sine of its own
         // column and row; as effectTime runs, the waves travel right and down.
-        layer.enabled: true
+        // At rest the layer would copy the picture unchanged at twice the cost
+        // of drawing it, so it is on only while an effect bends, shifts, turns,
+        // shrinks or fades the picture, and while the picture would not come
+        // out the same without it: the four turns that a nightmare leaves
+        // behind look like none but are not drawn exactly like none, and the
+        // cans' smoke is drawn otherwise into the layer than onto the screen,
+        // so the layer stays on while anything stands on the playing field.
+        layer.enabled: warmingUp || alwaysLayered || seaAmplitude !== 0 || x !== 0 || scale !== 1
+                       || opacity !== 1 || nightSpin.angle !== 0 || mindwarp.angle !== 0
+                       || gameField.children.length !== 0
         layer.smooth: true
         layer.effect: ShaderEffect {
             property real frequency: 6
@@ -150,8 +172,11 @@ Rectangle {
                     gl_FragColor = texture2D(source, clamp(q, 0.0, 1.0)) * qt_Opacity;
                 }"
 
+            // Runs only while the wave shows: at amplitude 0 every phase draws
+            // the same picture.
             NumberAnimation on effectTime {
                 objectName: "seaClock"
+                running: amplitude !== 0
                 from: 0
                 to: 2 * Math.PI
                 duration: 6000
@@ -188,6 +213,18 @@ Rectangle {
         }
         Behavior on angle {
             NumberAnimation { duration: 2000; easing.type: Easing.InOutSine }
+        }
+
+        Connections {
+            target: gameRect.Window.window
+            enabled: mainwin.framesShown < 4
+            function onFrameSwapped() {
+                mainwin.framesShown += 1;
+                // The screen may stand still meanwhile, so the next frame is
+                // asked for.
+                if (mainwin.framesShown < 4)
+                    target.update();
+            }
         }
 
         // ---- backgrounds and the playing field

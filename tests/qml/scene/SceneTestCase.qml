@@ -27,6 +27,46 @@ GameSceneCase {
         return item;
     }
 
+    // The same layout every time: the rules script's draws come from a fixed
+    // sequence.
+    function fixedDraws(n) {
+        var draws = [], s = 20260217;
+        for (var i = 0; i < n; i++) {
+            s = (s * 1103515245 + 12345) % 2147483648;
+            draws.push(s / 2147483648);
+        }
+        return draws;
+    }
+
+    // Level 4 in play, built by the rules engine from fixed draws (its
+    // background, gutters, snake, cans, spinach, wormholes), two mystery boxes
+    // and one tick later, with every pop-in, the level text, the first move
+    // and the gutter fade over, so that frame after frame looks the same.
+    function showLevelInPlay() {
+        loadScene(1920, 1080);
+        var game = scene.rules;
+        scene.musicIsOn = false;
+        game.scriptDraws(fixedDraws(4000));
+        game.setupGame();
+        game.level = 3;
+        game.setupLevel();
+        obj("levelCnt").text = "Level 4";
+        obj("whoknows").text = "*" + (7 + 3);
+        game.addMystery();
+        game.addMystery();
+        game.scorenum = 2150;
+        game.gameTick();
+        game.scriptDraws([]);
+        obj("pauseo").visible = true;       // as the Play button leaves it
+        tryCompare(obj("levelBurst"), "running", false, 10000);
+        for (var i = 0; i < game.entityCnt; i++)
+            tryCompare(game.entities[i], "running", false, 5000);
+        tryCompare(game.snakes[0][0], "x", 2 * scene.cellWidth, 5000);
+        tryCompare(obj("leftGutter"), "opacity", 0.75, 5000);
+        waitForRendering(scene);
+        return game;
+    }
+
     function sameColor(actual, expected, msg) {
         verify(Qt.colorEqual(actual, expected), (msg ? msg + ": " : "") + actual + " is not " + expected);
     }

@@ -210,6 +210,89 @@ Item {
             compare(obj("comboBreakText").opacity, 0);
         }
 
+        // ---- the layer and the wave's clock
+
+        // The layer is on exactly while something changes the picture, or
+        // would draw otherwise without it; it follows the effects' own values.
+        function test_layer_data() {
+            return [
+                { tag: "at rest", set: [], layered: false },
+                { tag: "wave", set: [["mainwin", "seaAmplitude", 0.01]], layered: true },
+                { tag: "shake", set: [["mainwin", "x", -5]], layered: true },
+                { tag: "zoom", set: [["mainwin", "scale", 1.01]], layered: true },
+                { tag: "fade", set: [["mainwin", "opacity", 0.99]], layered: true },
+                { tag: "spin", set: [["nightSpin", "angle", 90]], layered: true },
+                { tag: "four turns", set: [["nightSpin", "angle", 1440]], layered: true },
+                { tag: "tilt", set: [["mindwarp", "angle", -30]], layered: true },
+                { tag: "tilt back, turned about another axis",
+                  set: [["mindwarp", "origin", Qt.vector3d(0, 540, 0)], ["mindwarp", "axis", Qt.vector3d(0, 1, 0)]],
+                  layered: false },
+                { tag: "fog", set: [["fog", "opacity", 1]], layered: false },
+                { tag: "level text", set: [["levelBurstText", "text", "Level 3"]], layered: false },
+                { tag: "entity on the field", set: [], entity: true, layered: true }
+            ];
+        }
+        function test_layer(data) {
+            var mainwin = obj("mainwin");
+            tryCompare(mainwin, "framesShown", 4, 10000);
+            compare(mainwin.layer.enabled, false, "on at rest");
+            var i;
+            for (i = 0; i < data.set.length; i++)
+                obj(data.set[i][0])[data.set[i][1]] = data.set[i][2];
+            // Where a Behavior eases the change, the state it ends in.
+            for (i = 0; i < data.set.length; i++) {
+                if (typeof data.set[i][2] === "number")
+                    tryCompare(obj(data.set[i][0]), data.set[i][1], data.set[i][2], 6000);
+            }
+            if (data.entity)
+                makeEntity("baddies", null, 3, 3);
+            compare(mainwin.layer.enabled, data.layered);
+            compare(findChild(scene, "seaEffect") !== null, data.layered, "wave effect present");
+        }
+
+        // The clock runs from the moment the amplitude leaves 0 until it is
+        // back there, also while the layer stays on for another effect.
+        function test_wave_clock() {
+            var mainwin = obj("mainwin");
+            mainwin.angle = 25;
+            tryVerify(function() { return findChild(scene, "seaEffect") !== null; }, 4000, "no layer for the tilt");
+            var effect = findChild(scene, "seaEffect"), clock = obj("seaClock", effect);
+            verify(!clock.running, "the clock runs with no wave");
+            var still = effect.effectTime;
+            // Whether the clock ran at each value the amplitude took.
+            var seen = [];
+            var look = function() { seen.push([mainwin.seaAmplitude, clock.running]); };
+            mainwin.seaAmplitudeChanged.connect(look);
+            mainwin.seaAmplitude = 0.06;
+            tryCompare(mainwin, "seaAmplitude", 0.06, 6000);
+            verify(effect.effectTime !== still, "the wave stands still");
+            mainwin.seaAmplitude = 0;
+            tryCompare(mainwin, "seaAmplitude", 0, 6000);
+            mainwin.seaAmplitudeChanged.disconnect(look);
+            verify(seen.length > 2, "no ease seen");
+            for (var i = 0; i < seen.length; i++)
+                compare(seen[i][1], seen[i][0] !== 0, "clock running at amplitude " + seen[i][0]);
+            verify(mainwin.layer.enabled, "the tilt lost its layer");
+        }
+
+        // Under the start-up logo, after the first frame, the scene is drawn
+        // through the layer for a while, and looks like the title all the same.
+        function test_warm_up() {
+            createScene(1920, 1080);
+            var mainwin = obj("mainwin");
+            tryCompare(mainwin, "framesShown", 4, 10000);
+            verify(!mainwin.warmingUp);
+            verify(!mainwin.layer.enabled);
+            obj("logoFadeAnim").complete();
+            waitForRendering(scene);
+            var title = grabImage(scene);
+            mainwin.framesShown = 1;
+            verify(mainwin.warmingUp);
+            verify(mainwin.layer.enabled);
+            waitForRendering(scene);
+            verify(grabImage(scene).equals(title), "the warm-up frame differs from the title");
+        }
+
         // ---- the wave, measured on a rendered frame
 
         // The column u of the output that shows the picture's column u0:
@@ -250,24 +333,24 @@ Item {
             Qt.createQmlObject("import QtQuick 2.12; Rectangle { x: 956; y: 0; width: 8; height: 1080; z: 30; color: 'white' }", mainwin);
             Qt.createQmlObject("import QtQuick 2.12; Rectangle { x: 0; y: 536; width: 1920; height: 8; z: 30; color: 'white' }", mainwin);
 
-            var effect = findChild(scene, "seaEffect");
-            verify(effect !== null, "no wave effect on mainwin's layer");
-            verify(mainwin.layer.enabled);
-            compare(effect.frequency, 6);
-            var clock = findChild(effect, "seaClock");
-            verify(clock !== null);
-            verify(clock.running, "the wave's clock runs from the start");
-            clock.running = false;
-            var t = Math.PI / 2;
-            effect.effectTime = t;
-
             waitForRendering(scene);
             var flat = grabImage(scene);
             fuzzyCompare(brightCentre(flat, 800, 0, 1920, true), 960, 1);
             fuzzyCompare(brightCentre(flat, 300, 100, 1000, false), 540, 1);
 
             mainwin.seaAmplitude = 0.06;
-            tryCompare(effect, "amplitude", 0.06, 4000);
+            tryCompare(mainwin, "seaAmplitude", 0.06, 4000);
+            var effect = findChild(scene, "seaEffect");
+            verify(effect !== null, "no wave effect on mainwin's layer");
+            verify(mainwin.layer.enabled);
+            compare(effect.frequency, 6);
+            compare(effect.amplitude, 0.06);
+            var clock = findChild(effect, "seaClock");
+            verify(clock !== null);
+            verify(clock.running, "the wave stands still");
+            clock.running = false;
+            var t = Math.PI / 2;
+            effect.effectTime = t;
             waitForRendering(scene);
             var wavy = grabImage(scene);
             var column = brightCentre(wavy, 800, 0, 1920, true);

@@ -12,17 +12,6 @@ Item {
     SceneTestCase {
         name: "Screenshot"
 
-        // The same layout every time: the rules script's draws come from a
-        // fixed sequence.
-        function fixedDraws(n) {
-            var draws = [], s = 20260217;
-            for (var i = 0; i < n; i++) {
-                s = (s * 1103515245 + 12345) % 2147483648;
-                draws.push(s / 2147483648);
-            }
-            return draws;
-        }
-
         // Mean brightness difference of a 20 x 20 block between two frames.
         function blockDifference(a, b, cx, cy) {
             var sum = 0;
@@ -34,29 +23,7 @@ Item {
         }
 
         function test_scene_in_play() {
-            loadScene(1920, 1080);
-            var game = scene.rules;
-            scene.musicIsOn = false;
-            game.scriptDraws(fixedDraws(4000));
-            game.setupGame();
-            game.level = 3;
-            game.setupLevel();
-            obj("levelCnt").text = "Level 4";
-            obj("whoknows").text = "*" + (7 + 3);
-            game.addMystery();
-            game.addMystery();
-            game.scorenum = 2150;
-            game.gameTick();
-            game.scriptDraws([]);
-            obj("pauseo").visible = true;       // as the Play button leaves it
-            // Pop-ins, the level text, the first move and the gutter fade are over.
-            tryCompare(obj("levelBurst"), "running", false, 10000);
-            for (var i = 0; i < game.entityCnt; i++)
-                tryCompare(game.entities[i], "running", false, 5000);
-            tryCompare(game.snakes[0][0], "x", 2 * scene.cellWidth, 5000);
-            tryCompare(obj("leftGutter"), "opacity", 0.75, 5000);
-            waitForRendering(scene);
-
+            var game = showLevelInPlay();
             var shot = grabImage(scene);
             compare(shot.width, 1920);
             compare(shot.height, 1080);
