@@ -41,6 +41,13 @@ VisualEntity {
                 alpha: 0
                 color: "lightgreen"
                 colorVariation: 0
+                // Unit vectors deform nothing, but they make the painter draw
+                // each particle as a quad rather than a point sprite: a point
+                // sprite comes out upside down when the scene is drawn through
+                // mainwin's layer, so the smoke would look different whenever
+                // the layer switches.
+                xVector: PointDirection { x: 1; y: 0 }
+                yVector: PointDirection { x: 0; y: 1 }
             }
             Emitter {
                 id: fart

@@ -145,12 +145,9 @@ Rectangle {
         // of drawing it, so it is on only while an effect bends, shifts, turns,
         // shrinks or fades the picture, and while the picture would not come
         // out the same without it: the four turns that a nightmare leaves
-        // behind look like none but are not drawn exactly like none, and the
-        // cans' smoke is drawn otherwise into the layer than onto the screen,
-        // so the layer stays on while anything stands on the playing field.
+        // behind look like none but are not drawn exactly like none.
         layer.enabled: warmingUp || alwaysLayered || seaAmplitude !== 0 || x !== 0 || scale !== 1
                        || opacity !== 1 || nightSpin.angle !== 0 || mindwarp.angle !== 0
-                       || gameField.children.length !== 0
         layer.smooth: true
         layer.effect: ShaderEffect {
             property real frequency: 6

@@ -229,7 +229,8 @@ Item {
                   layered: false },
                 { tag: "fog", set: [["fog", "opacity", 1]], layered: false },
                 { tag: "level text", set: [["levelBurstText", "text", "Level 3"]], layered: false },
-                { tag: "entity on the field", set: [], entity: true, layered: true }
+                { tag: "spinach on the field", set: [], entity: "baddies", layered: false },
+                { tag: "a smoking can on the field", set: [], entity: "goodies", layered: false }
             ];
         }
         function test_layer(data) {
@@ -245,7 +246,7 @@ Item {
                     tryCompare(obj(data.set[i][0]), data.set[i][1], data.set[i][2], 6000);
             }
             if (data.entity)
-                makeEntity("baddies", null, 3, 3);
+                makeEntity(data.entity, null, 3, 3);
             compare(mainwin.layer.enabled, data.layered);
             compare(findChild(scene, "seaEffect") !== null, data.layered, "wave effect present");
         }

@@ -45,7 +45,7 @@ Item {
         function test_frame_data() {
             return [
                 { tag: "title", layered: false },
-                { tag: "level in play", layered: true },
+                { tag: "level in play", layered: false },
                 { tag: "wave", layered: true },
                 { tag: "tilt", layered: true },
                 { tag: "nightmare", layered: true },
