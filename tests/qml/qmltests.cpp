@@ -1,6 +1,11 @@
 // Qt Quick Test runner for the scene: the compiled documents and assets are
 // linked in, and the engine gets the same identity and context objects as the
 // game's own host, with a real score database in the working directory.
+//
+// Animation time moves by one fixed step per frame, whatever the wall clock
+// and the machine's load do, so that a test sees the same values on a busy
+// machine as on an idle one; animationClock moves it on without waiting for
+// frames.
 #include "bestscores.h"
 #include "highscores.h"
 #include "sqlquerymodel.h"
@@ -10,7 +15,31 @@
 #include <QQmlEngine>
 #include <QScopedPointer>
 #include <QSqlDatabase>
+#include <QtCore/private/qabstractanimation_p.h>
 #include <QtQuickTest>
+
+// Moves every running animation on by `ms` of animation time at once, in the
+// steps that frames take, without drawing. A Timer's time moves with it, but
+// its triggered() comes from the event loop afterwards, once however many
+// intervals passed: a test that needs a Timer's triggers waits for them.
+class AnimationClock : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int step = 16;
+
+    Q_INVOKABLE void advance(int ms)
+    {
+        QUnifiedTimer *timer = QUnifiedTimer::instance();
+        for (int done = 0; done < ms; done += step) {
+            // An animation started since the last step joins the clock only
+            // through queued calls: deliver them, or this step passes it by.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            timer->updateAnimationTimers(-1);
+            timer->restart();
+        }
+    }
+};
 
 class Setup : public QObject
 {
@@ -18,6 +47,12 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
+        // Without this a frame moves animations on by the wall time since the
+        // last one, and a busy machine skips whole parts of their course.
+        QUnifiedTimer *timer = QUnifiedTimer::instance();
+        timer->setTimingInterval(AnimationClock::step);
+        timer->setConsistentTiming(true);
+
         QCoreApplication::setOrganizationName(QStringLiteral("mossfenworks"));
         QCoreApplication::setOrganizationDomain(QStringLiteral("com"));
         QCoreApplication::setApplicationName(QStringLiteral("glidewyrm"));
@@ -33,6 +68,7 @@ public slots:
     {
         engine->rootContext()->setContextProperty(QStringLiteral("highScores"), highScores.data());
         engine->rootContext()->setContextProperty(QStringLiteral("hsModel"), hsModel.data());
+        engine->rootContext()->setContextProperty(QStringLiteral("animationClock"), &animationClock);
     }
 
     void cleanupTestCase()
@@ -42,6 +78,7 @@ public slots:
     }
 
 private:
+    AnimationClock animationClock;
     QScopedPointer<HighScores> highScores;
     QScopedPointer<SqlQueryModel> hsModel;
 };
