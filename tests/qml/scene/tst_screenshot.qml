@@ -50,11 +50,12 @@ Item {
             game.scriptDraws([]);
             obj("pauseo").visible = true;       // as the Play button leaves it
             // Pop-ins, the level text, the first move and the gutter fade are over.
-            tryCompare(obj("levelBurst"), "running", false, 10000);
+            animate(2100);
+            verify(!obj("levelBurst").running);
             for (var i = 0; i < game.entityCnt; i++)
-                tryCompare(game.entities[i], "running", false, 5000);
-            tryCompare(game.snakes[0][0], "x", 2 * scene.cellWidth, 5000);
-            tryCompare(obj("leftGutter"), "opacity", 0.75, 5000);
+                verify(!game.entities[i].running);
+            compare(game.snakes[0][0].x, 2 * scene.cellWidth);
+            compare(obj("leftGutter").opacity, 0.75);
             waitForRendering(scene);
 
             var shot = grabImage(scene);
