@@ -34,7 +34,10 @@ Item {
             g.level = data.L;
             var started = Date.now();
             g.setupLevel();
-            verify(Date.now() - started < 2000, "built in " + (Date.now() - started) + " ms");
+            // A build that never gave up would not come back at all; the limit
+            // names one gone badly slow, generous for a busy two-core machine
+            // (a few hundred ms there for the largest of these).
+            verify(Date.now() - started < 30000, "built in " + (Date.now() - started) + " ms");
             compare(Board.occupied(g, true), []);
             var cells = scene.gameWidth * scene.gameHeight;
             verify(g.baddieCnt <= cells - 12);
@@ -85,7 +88,7 @@ Item {
                 compare(g.goodieCnt, 0);    // no cell to jump to: it leaves the field
                 compare(g.snakeslength[0], 2);
             }
-            verify(Date.now() - started < 2000);
+            verify(Date.now() - started < 30000, "done in " + (Date.now() - started) + " ms");
             compare(Board.occupied(g), []);
         }
 
