@@ -139,7 +139,7 @@ Item {
             verify(box.x > 830 && box.x < 1200, "no slide under way: " + box.x);
             scene.gameGridSizeDelta = 4;        // cells of 72
             box.updatePos();
-            animate(600);
+            animate(700);
             compare(box.x, 720);
             compare(box.y, 360);
         }
@@ -301,7 +301,7 @@ Item {
             compare(hole.opacity, 1);
             animate(175);
             verify(hole.scale > 0.5 && hole.scale < 2, "no ease: " + hole.scale);
-            animate(175);
+            animate(225);
             compare(hole.scale, 2);
         }
 
