@@ -33,7 +33,10 @@ public:
         QUnifiedTimer *timer = QUnifiedTimer::instance();
         for (int done = 0; done < ms; done += step) {
             // An animation started since the last step joins the clock only
-            // through queued calls: deliver them, or this step passes it by.
+            // through queued calls, in two rounds (the animation joins its
+            // timer, which may then have to join the clock): deliver both, or
+            // this step passes it by.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
             timer->updateAnimationTimers(-1);
             timer->restart();
