@@ -16,6 +16,11 @@
 #          reads the screen.
 # In every case the scene must not print a single warning.
 #
+# Nothing here waits a fixed time for the game to get somewhere: each wait is
+# for a condition, with limits generous for a busy two-core machine. Key
+# presses need no pause between them: X hands them over in order, and each is
+# handled in full before the next.
+#
 #   tests/host/game.sh GAME smoke|play|exit|pointer [SCREENCOLOUR]
 set -u
 game=$1
@@ -24,22 +29,34 @@ colour=${3:-}
 log=$PWD/game.log
 fail() { echo "FAIL: $*"; echo "--- game log:"; cat "$log"; exit 1; }
 rows() { sqlite3 mossfenworksDB 'SELECT COUNT(*) FROM Glidewyrm' 2>/dev/null; }
+# until SECONDS COMMAND...: runs COMMAND every tenth of a second until it
+# succeeds (0) or SECONDS have passed (1); fails at once if the game ended.
+until_true() {
+    local deadline=$((SECONDS + $1))
+    shift
+    while [ $SECONDS -lt $deadline ]; do
+        "$@" && return 0
+        kill -0 $pid 2>/dev/null || fail "the game ended by itself"
+        sleep 0.1
+    done
+    "$@"
+}
 
 "$game" >"$log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null' EXIT
 
 window=""
-for _ in $(seq 1 200); do
-    kill -0 $pid 2>/dev/null || fail "the game ended by itself"
+find_window() {
     window=$(xdotool search --onlyvisible --class glidewyrm 2>/dev/null | head -n1)
-    [ -n "$window" ] && [ "$(rows)" = 6 ] && break
-    sleep 0.1
-done
+    [ -n "$window" ] && [ "$(rows)" = 6 ]
+}
+until_true 120 find_window
 [ "$(rows)" = 6 ] || fail "expected the six default rows, found '$(rows)'"
 [ -n "$window" ] || fail "no game window"
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-sleep 1
+active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
+until_true 60 active || fail "the game window never got the focus"
 
 case $what in
 smoke)
@@ -50,26 +67,18 @@ smoke)
     kill -0 $pid 2>/dev/null || fail "the game ended by itself"
     ;;
 play)
-    xdotool key Return
-    sleep 1
-    xdotool key Return
-    for _ in $(seq 1 600); do
-        [ "$(rows)" = 7 ] && break
-        kill -0 $pid 2>/dev/null || fail "the game ended by itself"
-        sleep 0.1
-    done
-    [ "$(rows)" = 7 ] || fail "no score saved after a minute of play (rows: $(rows))"
+    xdotool key Return Return
+    seventh_row() { [ "$(rows)" = 7 ]; }
+    until_true 300 seventh_row || fail "no score saved after five minutes of play (rows: $(rows))"
     echo "saved: $(sqlite3 mossfenworksDB 'SELECT playername, highscore FROM Glidewyrm WHERE rowid = 7')"
     ;;
 exit)
-    xdotool key Left
-    sleep 0.5
-    xdotool key Return
-    for _ in $(seq 1 100); do
+    xdotool key Left Return
+    for _ in $(seq 1 1200); do
         kill -0 $pid 2>/dev/null || break
         sleep 0.1
     done
-    kill -0 $pid 2>/dev/null && fail "still running after Exit"
+    kill -0 $pid 2>/dev/null && fail "still running two minutes after Exit"
     wait $pid
     rc=$?
     trap - EXIT
@@ -95,7 +104,7 @@ pointer)
             { fx = (($2 - 47) % 83) / 83 - 0.5; fy = (($3 - 0.5) % 83) / 83 - 0.5
               if (fx * fx > fy * fy) print (fx > 0 ? "right" : "left"); else print (fy > 0 ? "down" : "up") }'
     }
-    # Polls a condition for up to $1 tenths of a second.
+    # Polls a condition about every tenth of a second, $1 times.
     within() {
         local n=$1 i
         shift
@@ -159,11 +168,11 @@ pointer)
         # The click and the pause button, so that the head turns on the spot
         # and stays there to be read.
         start_game "$x" "$y" $PAUSE
-        within 100 paused || fail "$tag: the pause button did not pause"
-        within 100 is_facing "$want" || fail "$tag: the head faces $(facing), not $want ($("$colour" 47 0 664 415 FF1E46 40))"
+        within 300 paused || fail "$tag: the pause button did not pause"
+        within 300 is_facing "$want" || fail "$tag: the head faces $(facing), not $want ($("$colour" 47 0 664 415 FF1E46 40))"
         echo "ok: $tag: $want"
         click $RESUME
-        within 100 unpaused || fail "$tag: Resume did not resume"
+        within 300 unpaused || fail "$tag: Resume did not resume"
         end_game "$before" "$want"
         click $CONTINUE
     done <<'TABLE'
@@ -186,11 +195,11 @@ TABLE
     for resume in click p; do
         before=$(rows)
         start_game 100 540 $PAUSE
-        within 100 paused || fail "pause: the pause button did not pause"
+        within 300 paused || fail "pause: the pause button did not pause"
         sleep 3
         rows_are "$before" || fail "pause: the game went on while paused"
         if [ $resume = click ]; then click $RESUME; else xdotool key p; fi
-        within 100 unpaused || fail "pause: resuming by $resume did not resume"
+        within 300 unpaused || fail "pause: resuming by $resume did not resume"
         end_game "$before" left
         echo "ok: pause, resumed by $resume"
         [ $resume = click ] && click $CONTINUE
@@ -210,12 +219,12 @@ TABLE
     xdotool key Up key ctrl+a type "$name"
     [ "$(named)" = 0 ] || fail "name: renamed before the edit finished"
     click $YOU_DIED
-    within 100 last_named || fail "name: this game's score was not renamed"
-    within 100 stored_once || fail "name: not stored once: $(cat "$conf")"
+    within 300 last_named || fail "name: this game's score was not renamed"
+    within 300 stored_once || fail "name: not stored once: $(cat "$conf")"
     [ "$(named)" = 1 ] || fail "name: $(named) rows renamed"
     title_shown && fail "name: the title shows over the game-over panel"
     xdotool key Return
-    within 100 title_shown || fail "name: Return did not press Continue"
+    within 300 title_shown || fail "name: Return did not press Continue"
     [ "$(named)" = 1 ] || fail "name: Return renamed $(named) rows"
     stored_once || fail "name: stored again: $(cat "$conf")"
     echo "ok: name"

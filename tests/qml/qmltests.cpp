@@ -3,6 +3,11 @@
 // game's own host, with a real score database in the working directory.
 // Tests also reach "messageLog", which collects the warnings printed while a
 // test listens (Qt 5.15's TestCase cannot fail on a warning by itself).
+//
+// Animation time moves by one fixed step per frame, whatever the wall clock
+// and the machine's load do, so that a test sees the same values on a busy
+// machine as on an idle one; animationClock moves it on without waiting for
+// frames.
 #include "bestscores.h"
 #include "highscores.h"
 #include "sqlquerymodel.h"
@@ -15,6 +20,7 @@
 #include <QScopedPointer>
 #include <QSqlDatabase>
 #include <QStringList>
+#include <QtCore/private/qabstractanimation_p.h>
 #include <QtQuickTest>
 
 // Between listen() and take(), every warning and critical message is kept as
@@ -67,12 +73,45 @@ QStringList MessageLog::kept;
 QtMessageHandler MessageLog::previous = nullptr;
 bool MessageLog::listening = false;
 
+
+// Moves every running animation on by `ms` of animation time at once, in the
+// steps that frames take, without drawing. A Timer's time moves with it, but
+// its triggered() comes from the event loop afterwards, once however many
+// intervals passed: a test that needs a Timer's triggers waits for them.
+class AnimationClock : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int step = 16;
+
+    Q_INVOKABLE void advance(int ms)
+    {
+        QUnifiedTimer *timer = QUnifiedTimer::instance();
+        for (int done = 0; done < ms; done += step) {
+            // An animation started since the last step joins the clock only
+            // through queued calls, in two rounds (the animation joins its
+            // timer, which may then have to join the clock): deliver both, or
+            // this step passes it by.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            timer->updateAnimationTimers(-1);
+            timer->restart();
+        }
+    }
+};
+
 class Setup : public QObject
 {
     Q_OBJECT
 public slots:
     void applicationAvailable()
     {
+        // Without this a frame moves animations on by the wall time since the
+        // last one, and a busy machine skips whole parts of their course.
+        QUnifiedTimer *timer = QUnifiedTimer::instance();
+        timer->setTimingInterval(AnimationClock::step);
+        timer->setConsistentTiming(true);
+
         QCoreApplication::setOrganizationName(QStringLiteral("mossfenworks"));
         QCoreApplication::setOrganizationDomain(QStringLiteral("com"));
         QCoreApplication::setApplicationName(QStringLiteral("glidewyrm"));
@@ -89,6 +128,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("highScores"), highScores.data());
         engine->rootContext()->setContextProperty(QStringLiteral("hsModel"), hsModel.data());
         engine->rootContext()->setContextProperty(QStringLiteral("messageLog"), &messageLog);
+        engine->rootContext()->setContextProperty(QStringLiteral("animationClock"), &animationClock);
     }
 
     void cleanupTestCase()
@@ -99,6 +139,7 @@ public slots:
     }
 
 private:
+    AnimationClock animationClock;
     QScopedPointer<HighScores> highScores;
     QScopedPointer<SqlQueryModel> hsModel;
     MessageLog messageLog;

@@ -278,7 +278,7 @@ Item {
                 keyClick(Qt.Key_Enter);
             else
                 mouseMove(obj("gameOverExit"), 10, 10);
-            tryCompare(obj("gameOverExit"), "activeFocus", true, 1000);
+            tryCompare(obj("gameOverExit"), "activeFocus", true, 10000);
             compare(scene.playerName, data.name);
             compare(updates.count, 1);
             var view = obj("highScoreView");

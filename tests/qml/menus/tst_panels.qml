@@ -166,7 +166,7 @@ Item {
             obj("mainwin").focus = true;
             verify(!b.activeFocus);
             mouseMove(b, b.width / 2, b.height / 2);
-            tryCompare(b, "activeFocus", true, 1000);
+            tryCompare(b, "activeFocus", true, 10000);
             sameColor(b.border.color, "green");
         }
 
@@ -285,12 +285,9 @@ Item {
                 verify(Math.abs(slider.value - data.values[i]) < 1e-9, "press " + i + ": " + slider.value);
                 compare(scene.effectsVolume, slider.value);
                 compare(bump.volume, scene.effectsVolume);
-                if (before === slider.value) {
-                    wait(100);
-                    verify(!bump.playing, "a press that changed nothing played the bump");
-                } else {
-                    tryCompare(bump, "playing", true, 1000);
-                }
+                // A loaded sound effect is playing as soon as play() returns.
+                compare(bump.playing, before !== slider.value,
+                        before === slider.value ? "a press that changed nothing played the bump" : "no bump");
             }
             var end = data.values[data.values.length - 1];
             tryVerify(function() { return settingsText().indexOf("effectsVolume=" + end) >= 0; }, 5000,

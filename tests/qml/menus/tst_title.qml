@@ -113,10 +113,11 @@ Item {
             verify(!obj("snarkShadow").visible);
             verify(obj("mainPanel").visible);
             compare(shown(), "mainPanel");
-            tryCompare(obj("playbutton"), "activeFocus", true, 2000);
+            tryCompare(obj("playbutton"), "activeFocus", true, 10000);
             var seenAt = -1;
             snark.visibleChanged.connect(function() { seenAt = logo.opacity; });
-            tryCompare(snark, "visible", true, 10000);
+            animate(2600);
+            verify(snark.visible, "no line after the fade's 2.5 s");
             compare(seenAt, 0, "the line showed before the logo was gone");
             compare(logo.opacity, 0);
             verify(logo.visible, "the logo stays in place, transparent");
@@ -225,13 +226,13 @@ Item {
             mouseMove(scene, 5, 5);
             var b = obj(data.name);
             mouseMove(b, b.width / 2, b.height / 2);
-            tryCompare(b, "activeFocus", true, 1000);
+            tryCompare(b, "activeFocus", true, 10000);
             compare(focused(), data.name);
             sameColor(b.border.color, "green");
             sameColor(play.border.color, "white");
             // Back onto Play!.
             mouseMove(play, play.width / 2, play.height / 2);
-            tryCompare(play, "activeFocus", true, 1000);
+            tryCompare(play, "activeFocus", true, 10000);
             sameColor(b.border.color, "white");
         }
 

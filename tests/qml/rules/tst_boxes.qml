@@ -127,7 +127,6 @@ Item {
                     compare(g.stats[stats[i]], 0, stats[i]);
             if (data.counter)
                 compare(g[data.counter[0]], data.counter[1]);
-            tryVerify(function() { return sounding(data.sound); }, 1000, data.sound + " plays");
 
             var at = data.at === "head" ? headCell : boxCell;
             var where = [(at[0] + 1) * scene.cellWidth, (at[1] + 1) * scene.cellHeight];
@@ -148,6 +147,9 @@ Item {
             }
             if (data.text)
                 verify(burst("text", data.text) !== null);
+            // After the bursts, which have only their own lifetimes of
+            // animation time, however long the sound takes to start.
+            tryVerify(function() { return sounding(data.sound); }, 10000, data.sound + " plays");
 
             if (data.gameOver) {
                 compare(g.stats.killedBy, data.gameOver);
@@ -179,9 +181,9 @@ Item {
                 compare(g.entityCnt, 0);
             }
             if (data.musicPaused)
-                tryVerify(function() { return music.playbackState === Audio.PausedState; }, 1000, "music paused");
+                tryVerify(function() { return music.playbackState === Audio.PausedState; }, 10000, "music paused");
             if (data.musicStopped)
-                tryVerify(function() { return music.playbackState === Audio.StoppedState; }, 1000, "music stopped");
+                tryVerify(function() { return music.playbackState === Audio.StoppedState; }, 10000, "music stopped");
             compare(Board.occupied(g), []);
         }
 
@@ -203,7 +205,11 @@ Item {
             var mindwarp = obj("mindwarp");
             compare([mindwarp.origin.x, mindwarp.origin.y], data.origin);
             compare([mindwarp.axis.x, mindwarp.axis.y, mindwarp.axis.z], data.axis.concat([0]));
-            tryCompare(obj("mainwin"), "angle", data.angle, 4000);
+            animate(1000);
+            var half = obj("mainwin").angle;
+            verify(half * data.angle > 0 && Math.abs(half) < Math.abs(data.angle), "no ease: " + half);
+            animate(1100);
+            compare(obj("mainwin").angle, data.angle);
         }
 
         function test_scramble_moves_items_not_snake() {

@@ -43,8 +43,10 @@ Item {
             compare(scene.backgroundFile, "Backgrounds/Background-(" + data.background + ").gif");
             var land = obj("scrollingBack");
             compare(land.visible, data.landscape);
-            if (data.landscape)
-                tryCompare(land, "x", -data.steps * land.implicitWidth / 20, 3000);
+            if (data.landscape) {
+                animate(1100);
+                compare(land.x, -data.steps * land.implicitWidth / 20);
+            }
             compare(obj("music").playbackRate, data.rate);
             compare(obj("levelBurstText").text, "Level " + (data.L + 1));
             for (var i = 0; i < g.baddieCnt; i++)

@@ -154,8 +154,9 @@ Item {
 
             g.moveSnake();   // the head glides onto the first wormhole, shrinking
             compare(read(9, 3, 2, 2), [".21H.....", ".........", "........W"]);
-            tryCompare(head, "scale", 0);
-            tryCompare(w0.hole, "scale", 2);
+            animate(600);
+            compare(head.scale, 0);
+            compare(w0.hole.scale, 2);
             compare(g.wormEntryId, -1);
 
             g.moveSnake();   // the trip starts; the head jumps out of the second
@@ -163,25 +164,29 @@ Item {
             compare(g.scorenum, 100);
             compare(g.wormEntryId, 0);
             compare(g.wormExitId, 1);
-            tryCompare(w1.hole, "scale", 2);
-            tryCompare(g.snakes[0][1], "scale", 0.01);
+            animate(600);
+            compare(w1.hole.scale, 2);
+            compare(g.snakes[0][1].scale, 0.01);
             compare(read(9, 3, 2, 2), ["..21.....", ".........", "........H"]);
 
             g.moveSnake();   // the head regrows and leaves; segment 1 jumps
-            tryCompare(head, "scale", 1);
-            tryCompare(g.snakes[0][1], "scale", 0);
-            tryCompare(g.snakes[0][2], "scale", 0.01);
+            animate(600);
+            compare(head.scale, 1);
+            compare(g.snakes[0][1].scale, 0);
+            compare(g.snakes[0][2].scale, 0.01);
             compare(read(10, 3, 2, 2), ["...2......", "..........", "........1H"]);
 
             g.moveSnake();   // the tail was on the entry: it closes behind it
             compare(g.wormEntryId, -1);
-            tryCompare(w0.hole, "scale", 0.5);
+            animate(600);
+            compare(w0.hole.scale, 0.5);
             compare(read(11, 3, 2, 2), ["...W.......", "...........", "........21H"]);
 
             g.moveSnake();   // the tail was on the exit: it regrows, the exit closes
             compare(g.wormExitId, -1);
-            tryCompare(w1.hole, "scale", 0.5);
-            tryCompare(g.snakes[0][2], "scale", 1);
+            animate(600);
+            compare(w1.hole.scale, 0.5);
+            compare(g.snakes[0][2].scale, 1);
             compare(g.stats.wormtrips, 1);
             compare(alive(), true);
         }
@@ -207,7 +212,8 @@ Item {
         function test_head_shows_after_scramble() {
             lay(["1>W...W"], { x: 4, y: 4 });
             g.moveSnake();
-            tryCompare(g.snakes[0][0], "scale", 0);
+            animate(600);
+            compare(g.snakes[0][0].scale, 0);
             // the head now stands on the wormhole; a scramble carries the
             // box to (1, 0) and the wormholes to the bottom corners
             g.scriptDraws([0.5].concat(drawsFor([[1, 0], [0, 12], [21, 12]])));
@@ -216,7 +222,8 @@ Item {
             g.entityHit(0);
             compare(read(22, 1, 0, 12), ["W....................W"]);
             g.moveSnake();
-            tryCompare(g.snakes[0][0], "scale", 1);
+            animate(600);
+            compare(g.snakes[0][0].scale, 1);
         }
 
         // A level that ends during a trip must not carry the teleport over.

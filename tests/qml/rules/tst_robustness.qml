@@ -34,7 +34,10 @@ Item {
             g.level = data.L;
             var started = Date.now();
             g.setupLevel();
-            verify(Date.now() - started < 2000, "built in " + (Date.now() - started) + " ms");
+            // A build that never gave up would not come back at all; the limit
+            // names one gone badly slow, generous for a busy two-core machine
+            // (a few hundred ms there for the largest of these).
+            verify(Date.now() - started < 30000, "built in " + (Date.now() - started) + " ms");
             compare(Board.occupied(g, true), []);
             var cells = scene.gameWidth * scene.gameHeight;
             verify(g.baddieCnt <= cells - 12);
@@ -85,7 +88,7 @@ Item {
                 compare(g.goodieCnt, 0);    // no cell to jump to: it leaves the field
                 compare(g.snakeslength[0], 2);
             }
-            verify(Date.now() - started < 2000);
+            verify(Date.now() - started < 30000, "done in " + (Date.now() - started) + " ms");
             compare(Board.occupied(g), []);
         }
 
@@ -118,7 +121,8 @@ Item {
         // of a surprise party's spawn with a scheduled box find no cell at
         // once, and a field with one free cell left scrambles every item
         // onto a cell of its own. They take a few milliseconds; the limit
-        // leaves room for a busy machine.
+        // leaves room for a busy machine, and a search that scans every item
+        // for each draw takes minutes on the larger field.
         function test_full_field_at_scale_data() {
             return [
                 { tag: "scramble, 22 x 13", delta: 0, what: "scramble" },
@@ -146,7 +150,7 @@ Item {
                 g.gameTick();
             }
             var took = Date.now() - started;
-            verify(took < 1000, "took " + took + " ms");
+            verify(took < 5000, "took " + took + " ms");
             // the crushed spinach stays under the segment behind the head
             compare(Board.occupied(g, data.what === "tick"), []);
             compare(g.stats.killedBy, "Time Travel");

@@ -39,7 +39,7 @@ Item {
                 tryCompare(s, "status", SoundEffect.Ready, 5000);
                 compare(s.volume, scene.effectsVolume);
                 s.play();
-                tryVerify(function() { return s.playing; }, 2000, data.name + " plays");
+                tryVerify(function() { return s.playing; }, 10000, data.name + " plays");
             }
         }
         // The level-complete sound greets the player once, as soon as it
@@ -200,9 +200,10 @@ Item {
             obj("gameOverPanel").visible = data.panel;
             warp.play();
             tryCompare(warp, "playing", true);
+            // Stopping reports the end at once, and the music's state changes
+            // with the call that plays it: nothing more to wait for.
             warp.stop();
-            tryCompare(warp, "playing", false);
-            wait(100);
+            compare(warp.playing, false);
             compare(musicState(), data.state);
             scene.musicIsOn = true;
             obj("gameOverPanel").visible = false;

@@ -115,7 +115,8 @@ Item {
             g.gameTick();
             for (var i = 0; i < 4; i++)
                 verify(g.snakes[0][i].isInvincible);
-            tryCompare(g.snakes[0][0], "scale", 1.3);
+            animate(600);
+            compare(g.snakes[0][0].scale, 1.3);
             g.pow_super = 1;
             g.snakeMoveY = 1;
             g.snakeMoveX = 0;
@@ -124,7 +125,8 @@ Item {
             for (i = 0; i < 5; i++)
                 verify(!g.snakes[0][i].isInvincible);
             verify(obj("seMetalDown").playing);
-            tryCompare(g.snakes[0][0], "scale", 1);
+            animate(600);
+            compare(g.snakes[0][0].scale, 1);
         }
 
         // The party turns the spinach (newest first), then the cans, into
@@ -221,7 +223,8 @@ Item {
             g.gameTick();
             var score = obj("score");
             var size = Math.floor(obj("mainwin").height / 35) + 36;
-            tryVerify(function() { return score.font.pixelSize === size; }, 2000, "score size " + size);
+            animate(600);
+            compare(score.font.pixelSize, size, "score size");
         }
 
         // A combo breaks at the end of the 6th tick after its last can, with

@@ -58,11 +58,13 @@ GameSceneCase {
         game.gameTick();
         game.scriptDraws([]);
         obj("pauseo").visible = true;       // as the Play button leaves it
-        tryCompare(obj("levelBurst"), "running", false, 10000);
+        // Pop-ins, the level text, the first move and the gutter fade are over.
+        animate(2100);
+        verify(!obj("levelBurst").running);
         for (var i = 0; i < game.entityCnt; i++)
-            tryCompare(game.entities[i], "running", false, 5000);
-        tryCompare(game.snakes[0][0], "x", 2 * scene.cellWidth, 5000);
-        tryCompare(obj("leftGutter"), "opacity", 0.75, 5000);
+            verify(!game.entities[i].running);
+        compare(game.snakes[0][0].x, 2 * scene.cellWidth);
+        compare(obj("leftGutter").opacity, 0.75);
         waitForRendering(scene);
         return game;
     }
@@ -76,8 +78,8 @@ GameSceneCase {
         return typeof item.x === "undefined";
     }
 
-    // Every value that target[property] takes while fn runs and for ms after,
-    // as the animation clock writes them. The target may destroy itself
+    // Every value that target[property] takes while fn runs and over the
+    // next ms of animation time, step by step. The target may destroy itself
     // meanwhile; its values up to then are kept.
     function record(target, property, fn, ms) {
         var values = [];
@@ -85,21 +87,9 @@ GameSceneCase {
         var changed = target[property + "Changed"];
         changed.connect(push);
         fn();
-        wait(ms);
+        animate(ms);
         if (!gone(target))
             changed.disconnect(push);
-        return values;
-    }
-
-    // As record, tried again while fewer than `least` values were seen: on a
-    // loaded machine a short animation can pass within a single frame, which
-    // shows nothing of its course. `reset` puts the target back before a try.
-    function recordCourse(target, property, reset, fn, ms, least) {
-        var values = [];
-        for (var attempt = 0; attempt < 5 && values.length < least; attempt++) {
-            reset();
-            values = record(target, property, fn, ms);
-        }
         return values;
     }
 }

@@ -34,9 +34,9 @@ Item {
             var anim = obj(data.anim);
             verify(!anim.running, "runs at start");
             anim.running = true;
-            tryVerify(function() {
-                return data.end.some(function(e) { return obj(e[0])[e[1]] !== e[2]; });
-            }, 1000, "nothing moved away from the end values");
+            animate(100);
+            verify(data.end.some(function(e) { return obj(e[0])[e[1]] !== e[2]; }),
+                   "nothing moved away from the end values");
             verify(anim.running);
             anim.complete();
             verify(!anim.running);
@@ -59,7 +59,7 @@ Item {
             scene.musicIsOn = data.musicIsOn;
             compare(music.playbackState, Audio.StoppedState);
             obj("nightmareMode").running = true;
-            wait(100);
+            animate(100);
             obj("levelComplete").visible = !!data.levelComplete;
             obj("levelCompleteTimeout").running = !!data.levelPause;
             obj("gameOverPanel").visible = !!data.gameOver;
@@ -77,11 +77,14 @@ Item {
             var mainwin = obj("mainwin"), spin = obj("nightSpin");
             scene.musicIsOn = false;
             obj("nightmareMode").running = true;
-            wait(1000);
+            animate(1000);
             verify(mainwin.scale < 1.2 && mainwin.scale > 0.7, "scale " + mainwin.scale);
             verify(mainwin.opacity < 1 && mainwin.opacity > 0.6, "opacity " + mainwin.opacity);
             verify(spin.angle > 0 && spin.angle < 1440);
-            tryCompare(obj("nightmareMode"), "running", false, 25000);
+            animate(17900);
+            verify(obj("nightmareMode").running, "over before its 19 s");
+            animate(200);
+            verify(!obj("nightmareMode").running, "still running after its 19 s");
             compare(spin.angle, 1440);
             compare(mainwin.scale, 1);
             compare(mainwin.opacity, 1);
@@ -92,11 +95,11 @@ Item {
         function test_nightmare_not_restarted() {
             var spin = obj("nightSpin");
             obj("nightmareMode").running = true;
-            wait(600);
+            animate(600);
             var before = spin.angle;
             verify(before > 10, "barely started: " + before);
             obj("nightmareMode").running = true;
-            wait(50);
+            animate(50);
             verify(spin.angle >= before, "started over: " + before + " then " + spin.angle);
             obj("nightmareMode").complete();
         }
@@ -105,8 +108,9 @@ Item {
         // is back at rest: its x is free for the animation, not anchored.
         function test_shake() {
             var mainwin = obj("mainwin");
-            var xs = record(mainwin, "x", function() { obj("earthquake").running = true; }, 700);
+            var xs = record(mainwin, "x", function() { obj("earthquake").running = true; }, 300);
             verify(!obj("earthquake").running);
+            verify(xs.length >= 10, "no course: " + xs);
             compare(xs[0], -5, "starts from the left");
             verify(Math.max.apply(Math, xs) > 4, "no swing to the right: " + xs);
             compare(mainwin.x, 0);
@@ -119,16 +123,18 @@ Item {
             var text = obj("comboBreakText");
             obj("earthquake").running = true;
             obj("comboBreak").running = true;
-            tryCompare(obj("earthquake"), "running", false, 1000);
+            animate(300);
+            verify(!obj("earthquake").running);
             verify(obj("comboBreak").running);
             var scaleBefore = text.scale;
             var xs = record(obj("mainwin"), "x", function() {
                 obj("earthquake").running = true;
                 obj("comboBreak").running = true;
             }, 50);
-            verify(obj("earthquake").running || xs.length > 0, "the shake did not start again");
+            verify(obj("earthquake").running && xs.length > 0, "the shake did not start again");
             verify(text.scale >= scaleBefore, "the text started over");
-            tryCompare(obj("comboBreak"), "running", false, 2000);
+            animate(700);
+            verify(!obj("comboBreak").running, "the text started over");
             compare(obj("mainwin").x, 0);
         }
 
@@ -144,13 +150,14 @@ Item {
             var target = obj(data.target);
             target[data.property] = data.on;
             compare(target[data.property], 0, "jumped");
-            wait(400);
+            animate(400);
             var mid = target[data.property];
             verify(mid > 0 && mid < data.on, "no ease: " + mid);
             var back = record(target, data.property, function() { target[data.property] = 0; }, 200);
-            verify(back.length > 0);
+            verify(back.length > 5);
             verify(Math.abs(back[0] - mid) < data.on * 0.2, "jumped from " + mid + " to " + back[0]);
-            tryCompare(target, data.property, 0, 4000);
+            animate(1900);
+            compare(target[data.property], 0);
         }
 
         // The tilt turns mindwarp, the second of mainwin's two rotations, about
@@ -175,7 +182,8 @@ Item {
             compare(warp.origin.x, 640);
             // The tilt writes through mainwin's alias.
             mainwin.angle = -30;
-            tryCompare(warp, "angle", -30, 4000);
+            animate(2100);
+            compare(warp.angle, -30);
         }
 
         // The fog is 2.2 x 2.4 times the field, glides after the head over one
@@ -191,8 +199,9 @@ Item {
             fog.opacity = 1;
             verify(fog.opacity < 1);
             verify(fog.x === 0);
-            tryCompare(fog, "opacity", 1, 1500);
-            tryCompare(fog, "x", 5 * 83 - fog.width / 2, 1500);
+            animate(450);
+            compare(fog.opacity, 1);
+            compare(fog.x, 5 * 83 - fog.width / 2);
             compare(fog.y, 7 * 83 - fog.height / 2);
             // Under the gutters and every status text.
             var kids = Array.prototype.slice.call(obj("mainwin").children);
@@ -340,7 +349,8 @@ Item {
             fuzzyCompare(brightCentre(flat, 300, 100, 1000, false), 540, 1);
 
             mainwin.seaAmplitude = 0.06;
-            tryCompare(mainwin, "seaAmplitude", 0.06, 4000);
+            animate(2100);
+            compare(mainwin.seaAmplitude, 0.06);
             var effect = findChild(scene, "seaEffect");
             verify(effect !== null, "no wave effect on mainwin's layer");
             verify(mainwin.layer.enabled);

@@ -58,8 +58,10 @@ Item {
                 verify(item.x < 12 * 83, "jumped instead of gliding");
             }, 300);
             verify(xs.some(function(x) { return x > 166 && x < 996; }), "no glide: " + xs);
-            tryCompare(item, "x", 12 * 83, 3000);
-            tryCompare(item, "y", 9 * 83, 3000);
+            verify(xs[xs.length - 1] < 996, "there after 300 of its 700 ms");
+            animate(450);
+            compare(item.x, 12 * 83);
+            compare(item.y, 9 * 83);
             item.moveTo(1, 1);
             compare(item.x, 83, "a move without the flag jumps");
             compare(item.y, 83);
@@ -86,10 +88,11 @@ Item {
             var note = function() { path.push([(seg.x - 166) / 830, (seg.y - 166) / 415]); };
             seg.xChanged.connect(note);
             seg.moveTo(12, 7);
-            tryCompare(seg, "x", 12 * 83, 2000, "not the 20 s glide");
-            tryCompare(seg, "y", 7 * 83, 500);
+            animate(450);
+            compare(seg.x, 12 * 83, "not the 20 s glide");
+            compare(seg.y, 7 * 83);
             seg.xChanged.disconnect(note);
-            verify(path.length >= 3, "no steps between: " + JSON.stringify(path));
+            verify(path.length >= 20, "no steps between: " + JSON.stringify(path));
             for (var i = 0; i < path.length; i++)
                 verify(Math.abs(path[i][0] - path[i][1]) < 0.25, "off the straight line at " + JSON.stringify(path[i]));
         }
@@ -117,10 +120,12 @@ Item {
 
             can.updatePos();
             seg.updatePos();
-            tryVerify(function() { return can.x > 830 && can.x < 1200; }, 1000, "no slide");
-            tryCompare(can, "x", 1200, 1500);
+            animate(200);
+            verify(can.x > 830 && can.x < 1200, "no slide: " + can.x);
+            animate(250);
+            compare(can.x, 1200);
             compare(can.y, 600);
-            tryCompare(seg, "x", 480, 1500);
+            compare(seg.x, 480);
             compare(seg.y, 360);
         }
 
@@ -130,10 +135,12 @@ Item {
             var box = makeEntity("entity", null, 10, 5);
             scene.gameGridSizeDelta = -6;
             box.updatePos();
-            wait(100);
+            animate(100);
+            verify(box.x > 830 && box.x < 1200, "no slide under way: " + box.x);
             scene.gameGridSizeDelta = 4;        // cells of 72
             box.updatePos();
-            tryCompare(box, "x", 720, 2000);
+            animate(700);
+            compare(box.x, 720);
             compare(box.y, 360);
         }
 
@@ -154,7 +161,8 @@ Item {
             var later = record(img, "scale", function() { item.running = true; }, 100);
             for (var i = 0; i < later.length; i++)
                 verify(later[i] > 0.3, "popped in again: " + later[i]);
-            tryCompare(item, "running", false, 2000);
+            animate(1000);
+            verify(!item.running, "still popping in after its second");
             compare(img.scale, 1);
             var all = scales.concat(later);
             verify(Math.max.apply(Math, all) > 1.05, "no elastic overshoot");
@@ -245,11 +253,11 @@ Item {
             seg.isHead = true;
             seg.isInvincible = true;
             var face = obj("face", seg), overlay = obj("superOverlay", seg);
-            var angles = recordCourse(face, "rotation", function() {
-                seg.face_rotation = data.from;
-                tryVerify(function() { return face.rotation === data.from; }, 1000);
-            }, function() { seg.face_rotation = data.to; }, 400, 2);
-            verify(angles.length >= 2, "did not turn gradually: " + angles);
+            seg.face_rotation = data.from;
+            animate(150);
+            compare(face.rotation, data.from);
+            var angles = record(face, "rotation", function() { seg.face_rotation = data.to; }, 150);
+            verify(angles.length >= 5, "did not turn gradually: " + angles);
             // Every step lies on the short arc from lo to hi (0 and 360 are one).
             for (var i = 0; i < angles.length; i++)
                 verify((((angles[i] - data.lo) % 360) + 360) % 360 <= data.hi - data.lo,
@@ -265,14 +273,15 @@ Item {
             seg.opacityChanged.connect(function() { opacities.push(seg.opacity); });
             seg.animatedDestroy();
             verify(!gone(seg), "removed at once instead of shrinking first");
-            tryVerify(function() { return gone(seg); }, 3000, "still there");
+            animate(200);
+            tryVerify(function() { return gone(seg); }, 10000, "still there");
             // It shrank towards nothing and faded to half, never growing back,
             // and it was removed only once both were done.
-            verify(scales.length >= 1, "did not shrink");
+            verify(scales.length >= 10, "did not shrink gradually: " + scales);
             for (var i = 1; i < scales.length; i++)
                 verify(scales[i] <= scales[i - 1], "grew again: " + scales);
             compare(scales[scales.length - 1], 0);
-            verify(opacities.length >= 1, "did not fade");
+            verify(opacities.length >= 10, "did not fade gradually: " + opacities);
             compare(opacities[opacities.length - 1], 0.5);
         }
 
@@ -282,7 +291,7 @@ Item {
             compare(hole.scale, 0.5);
             compare(hole.opacity, 0.5);
             var turns = record(hole, "rotation", function() {}, 300);
-            verify(turns.length >= 2);
+            verify(turns.length >= 10);
             verify(turns[turns.length - 1] < turns[0] || turns[0] < 30, "not anticlockwise: " + turns);
 
             // Opening: the scale eases, the opacity jumps.
@@ -290,7 +299,10 @@ Item {
             hole.opacity = 1;
             verify(hole.scale < 2);
             compare(hole.opacity, 1);
-            tryCompare(hole, "scale", 2, 1500);
+            animate(175);
+            verify(hole.scale > 0.5 && hole.scale < 2, "no ease: " + hole.scale);
+            animate(225);
+            compare(hole.scale, 2);
         }
 
         // ---- bursts remove themselves
@@ -306,12 +318,13 @@ Item {
         function test_burst_lifetime(data) {
             var burst = scene.rules[data.factory].createObject(obj("mainwin"), data.props);
             burst.moveTo(6, 4);
-            // A quarter of its life: the animation clock may run ahead of the
-            // wall clock on a display without vsync.
-            wait(data.life / 4);
-            verify(!gone(burst), "gone before its time");
+            animate(data.life / 4);
             verify(burst.opacity > 0 && burst.opacity < 0.95, "not fading: " + burst.opacity);
-            tryVerify(function() { return gone(burst); }, data.life + 2000, "still there");
+            animate(data.life / 2);
+            wait(0);
+            verify(!gone(burst), "gone before its time");
+            animate(data.life / 4);
+            tryVerify(function() { return gone(burst); }, 10000, "still there");
         }
 
         // Only the variant chosen at creation plays: three copies of the
@@ -336,12 +349,13 @@ Item {
             }
             var img3 = obj("img3", burst);
             var scales = record(img3, "scale", function() {}, 400);
-            verify(scales.length >= 2);
+            verify(scales.length >= 20);
             var first = scales[0], last = scales[scales.length - 1];
             var lo = Math.min(data.img3[0], data.img3[1]), hi = Math.max(data.img3[0], data.img3[1]);
             verify(first >= lo && last <= hi && first <= hi && last >= lo, JSON.stringify(scales));
             verify((last - first) * (data.img3[1] - data.img3[0]) > 0, "wrong way: " + JSON.stringify(scales));
-            tryVerify(function() { return gone(burst); }, 3500);
+            animate(1100);
+            tryVerify(function() { return gone(burst); }, 10000);
         }
 
         // `reversed` only counts when given to createObject(): set afterwards it
@@ -349,7 +363,10 @@ Item {
         function test_image_burst_reversed_too_late() {
             var burst = scene.rules.imgBurst.createObject(obj("mainwin"), { width: 83, height: 83 });
             burst.reversed = true;
-            tryVerify(function() { return gone(burst); }, 200);
+            // Gone with the next round of the event loop, long before the
+            // growing variant's 1.5 s would be up.
+            wait(0);
+            verify(gone(burst), "still there");
         }
 
         // A text burst turns and grows about the corner of the cell it was moved
@@ -365,7 +382,7 @@ Item {
             verify(text.font.bold);
             compare(text.lineCount, 2);
             for (var i = 0; i < 3; i++) {
-                wait(60);
+                animate(60);
                 var c = text.mapToItem(mainwin, text.width / 2, text.height / 2);
                 fuzzyCompare(c.x, 11 * 83, 1);
                 fuzzyCompare(c.y, 6 * 83, 1);

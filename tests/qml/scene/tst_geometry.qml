@@ -102,9 +102,10 @@ Item {
             var items = [makeEntity("goodies", null, 3, 2), makeEntity("baddies", null, 4, 2),
                          makeEntity("snakies", null, 5, 2), makeEntity("wormholes", null, 6, 2),
                          makeEntity("entity", null, 7, 2)];
+            animate(150);                                   // the segment glides there
             for (var i = 0; i < items.length; i++) {
                 compare(items[i].width, 120);
-                tryCompare(items[i], "x", (3 + i) * 120);   // the segment glides there
+                compare(items[i].x, (3 + i) * 120);
             }
 
             scene.rules.setupGame();
@@ -223,9 +224,10 @@ Item {
             var gutter = obj("leftGutter");
             scene.gutterOpacity = 0.75;
             compare(gutter.opacity, 0, "the fade has only begun");
-            tryVerify(function() { return gutter.opacity > 0.05 && gutter.opacity < 0.7; }, 1000,
-                      "no step between 0 and 0.75");
-            tryCompare(gutter, "opacity", 0.75, 2000);
+            animate(160);
+            verify(gutter.opacity > 0.3 && gutter.opacity < 0.45, "not half way at half time: " + gutter.opacity);
+            animate(200);
+            compare(gutter.opacity, 0.75);
             sameColor(gutter.color, "#111122");
             for (var name of ["rightGutter", "topGutter", "bottomGutter"])
                 compare(obj(name).opacity, 0.75, name);
@@ -239,7 +241,10 @@ Item {
             land.visible = true;
             land.x = -192;
             verify(land.x > -192, "jumped");
-            tryCompare(land, "x", -192, 3000);
+            animate(500);
+            verify(land.x > -192 && land.x < 0, "not sliding: " + land.x);
+            animate(600);
+            compare(land.x, -192);
             anim.enabled = false;
             land.x = -960;
             compare(land.x, -960);
@@ -254,8 +259,11 @@ Item {
             score.font.pixelSize = 60;
             verify(score.font.pixelSize < 60, "jumped");
             var sizes = [];
-            tryVerify(function() { sizes.push(score.font.pixelSize); return score.font.pixelSize === 60; }, 2000);
-            wait(400);
+            var note = function() { sizes.push(score.font.pixelSize); };
+            score.fontChanged.connect(note);
+            animate(400);
+            score.fontChanged.disconnect(note);
+            verify(Math.max.apply(Math, sizes) > 60, "no overshoot: " + sizes);
             compare(score.font.pixelSize, 60);
             compare(obj("scoreShadow").font.pixelSize, 60);
         }
@@ -301,14 +309,17 @@ Item {
             compare(obj("heartbeat").interval, 500);
             verify(obj("heartbeat").repeat && !obj("heartbeat").running);
 
-            // The timer runs on the animation clock, which may run ahead of the
-            // wall clock on a display without vsync: no wall-time bounds here.
+            // A Timer runs on the animation clock: its trigger is delivered
+            // by the event loop once its time has passed.
             picture.visible = true;
             timer.running = true;
-            wait(200);
-            verify(picture.visible);
+            wait(0);
+            animate(1900);
+            wait(0);
+            verify(picture.visible, "gone before its 2 s");
             verify(!obj("heartbeat").running);
-            tryCompare(picture, "visible", false, 4000);
+            animate(200);
+            tryCompare(picture, "visible", false, 10000);
             verify(obj("heartbeat").running, "the heartbeat did not start again");
             verify(scene.rules.nextTick, "no level build pending");
             obj("heartbeat").running = false;

@@ -45,6 +45,14 @@ TestCase {
         return o;
     }
 
+    // Moves every running animation on by `ms` of animation time at once, in
+    // the fixed steps that frames take, whatever the machine's load; nothing
+    // is drawn meanwhile. A test that samples an animation's course drives it
+    // with this, never with wait(ms).
+    function animate(ms) {
+        animationClock.advance(ms);
+    }
+
     // A local file's text, read straight from the disk.
     function readFile(path) {
         var request = new XMLHttpRequest();

@@ -10,6 +10,7 @@ function settle(testCase, scene) {
         var item = items[i];
         if (String(item).indexOf("QSoundEffect(") !== 0)
             continue;
+        // A busy machine loads the whole set slowly: a generous limit.
         testCase.tryVerify(function() { return item.status !== 1; }, 30000,
                            item.objectName + " settles");
     }
