@@ -250,9 +250,10 @@ Item {
             for (i = 0; i < data.set.length; i++)
                 obj(data.set[i][0])[data.set[i][1]] = data.set[i][2];
             // Where a Behavior eases the change, the state it ends in.
+            animate(2100);
             for (i = 0; i < data.set.length; i++) {
                 if (typeof data.set[i][2] === "number")
-                    tryCompare(obj(data.set[i][0]), data.set[i][1], data.set[i][2], 6000);
+                    compare(obj(data.set[i][0])[data.set[i][1]], data.set[i][2], data.set[i][0] + "." + data.set[i][1]);
             }
             if (data.entity)
                 makeEntity(data.entity, null, 3, 3);
@@ -265,7 +266,8 @@ Item {
         function test_wave_clock() {
             var mainwin = obj("mainwin");
             mainwin.angle = 25;
-            tryVerify(function() { return findChild(scene, "seaEffect") !== null; }, 4000, "no layer for the tilt");
+            animate(2100);
+            verify(findChild(scene, "seaEffect") !== null, "no layer for the tilt");
             var effect = findChild(scene, "seaEffect"), clock = obj("seaClock", effect);
             verify(!clock.running, "the clock runs with no wave");
             var still = effect.effectTime;
@@ -274,10 +276,12 @@ Item {
             var look = function() { seen.push([mainwin.seaAmplitude, clock.running]); };
             mainwin.seaAmplitudeChanged.connect(look);
             mainwin.seaAmplitude = 0.06;
-            tryCompare(mainwin, "seaAmplitude", 0.06, 6000);
+            animate(2100);
+            compare(mainwin.seaAmplitude, 0.06);
             verify(effect.effectTime !== still, "the wave stands still");
             mainwin.seaAmplitude = 0;
-            tryCompare(mainwin, "seaAmplitude", 0, 6000);
+            animate(2100);
+            compare(mainwin.seaAmplitude, 0);
             mainwin.seaAmplitudeChanged.disconnect(look);
             verify(seen.length > 2, "no ease seen");
             for (var i = 0; i < seen.length; i++)

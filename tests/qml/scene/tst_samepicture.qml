@@ -67,7 +67,8 @@ Item {
             switch (data.tag) {
             case "wave":
                 mainwin.seaAmplitude = 0.06;
-                tryCompare(mainwin, "seaAmplitude", 0.06, 10000);
+                animate(2100);
+                compare(mainwin.seaAmplitude, 0.06);
                 var effect = findChild(scene, "seaEffect");
                 var clock = obj("seaClock", effect);
                 verify(clock.running);
@@ -77,7 +78,8 @@ Item {
             case "tilt":
                 game.scriptDraws([0.6]);
                 game.perspective();
-                tryCompare(mainwin, "angle", -30, 10000);
+                animate(2100);
+                compare(mainwin.angle, -30);
                 break;
             case "nightmare":
                 // Five seconds in: a turn and a half, shrunk and faded.
@@ -94,9 +96,11 @@ Item {
             case "level complete after a tilt":
                 game.scriptDraws([0.1]);
                 game.perspective();
-                tryCompare(mainwin, "angle", 25, 10000);
+                animate(2100);
+                compare(mainwin.angle, 25);
                 finishLevel(game);
-                tryCompare(mainwin, "angle", 0, 10000);
+                animate(2100);
+                compare(mainwin.angle, 0);
                 break;
             case "level complete after a nightmare":
                 obj("nightmareMode").running = true;
