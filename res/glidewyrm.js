@@ -41,6 +41,10 @@ var noSteer = false;
 var wormEntryId = -1;
 var wormExitId = -1;
 var wormTportPending = false;
+// One count for each trip under way: how many segments, from the head back,
+// have gone through. The head re-entering the entry while the body still
+// streams through starts a second one.
+var wormPassed = [];
 var collisionIndex = -1;
 var mysBoxChance = 20;
 var ticksTilNextMystery = 500;
@@ -434,26 +438,12 @@ function moveSnake() {
     var aheadX = head.gamex + snakeMoveX;
     var aheadY = head.gamey + snakeMoveY;
 
-    if (wormExitId !== -1) {
-        for (i = 0; i < snakeslength[0]; i++)
-            if (standsOn(snake[i], wormholies[wormExitId]))
-                snake[i].scale = restingScale(i);
-    }
-    if (wormEntryId !== -1) {
-        for (i = 0; i < snakeslength[0]; i++)
-            if (standsOn(snake[i], wormholies[wormEntryId]))
-                snake[i].scale = 0;
-    }
-
-    // A trip needs both live wormholes; a field too crowded to hold them
-    // has none that carry the snake.
-    if (!wormTportPending && pow_scramble <= 0 && wormholeCnt >= 2) {
+    // The head goes through a live wormhole that it stands on, unless that
+    // one is the exit of a trip still under way. A trip needs both live
+    // wormholes; a field too crowded to hold them has none that carry it.
+    if (!wormTportPending && canTravel()) {
         for (r = 0; r < 2; r++) {
             var w = wormholies[r];
-            if (w.gamex === aheadX && w.gamey === aheadY) {
-                head.scale = 0;
-                openHole(w);
-            }
             if (standsOn(head, w) && r !== wormExitId) {
                 wormTportPending = true;
                 textBurst.createObject(mainwin, { text: "HOLE-Y\nCOW!", color: "maroon" }).moveTo(w.gamex, w.gamey);
@@ -468,18 +458,6 @@ function moveSnake() {
     }
 
     var tail = snake[snakeslength[0] - 1];
-    // While a teleport is pending the exit must stay named, even with the
-    // tail still standing on it, or the head step has nowhere to go.
-    if (!wormTportPending && wormExitId !== -1 && standsOn(tail, wormholies[wormExitId])) {
-        closeHole(wormholies[wormExitId]);
-        if (!(wormholies[wormExitId].gamex === aheadX && wormholies[wormExitId].gamey === aheadY))
-            wormExitId = -1;
-    }
-    if (wormEntryId !== -1 && standsOn(tail, wormholies[wormEntryId])) {
-        closeHole(wormholies[wormEntryId]);
-        wormEntryId = -1;
-    }
-
     var kind = collisionDetect(head.gamex, head.gamey);
     var index = collisionIndex;
     if (pow_scramble > 0)
@@ -541,16 +519,18 @@ function moveSnake() {
         return;
     }
 
-    // A segment jumps where its step is longer than one cell: out of the
-    // entry wormhole, or across the gap that a scramble left when it carried
-    // the wormholes away in the middle of a trip.
-    var entry = wormEntryId !== -1 ? wormholies[wormEntryId] : null;
+    // Each trip under way sends its next segment from the entry to the exit
+    // in this move. Any other segment jumps only where its step is longer
+    // than one cell: across the gap that a scramble left when it carried the
+    // wormholes away in the middle of a trip.
+    var going = [];
+    for (i = 0; i < wormPassed.length; i++)
+        if (wormPassed[i] < snakeslength[0])
+            going.push(wormPassed[i]);
     for (i = snakeslength[0] - 1; i >= 1; i--) {
         var seg = snake[i];
         var ahead = snake[i - 1];
-        if (entry !== null && standsOn(ahead, entry))
-            seg.scale = 0.01;
-        if ((entry !== null && standsOn(seg, entry))
+        if (going.indexOf(i) !== -1
                 || Math.abs(ahead.gamex - seg.gamex) + Math.abs(ahead.gamey - seg.gamey) > 1) {
             seg.xbehav.enabled = false;
             seg.ybehav.enabled = false;
@@ -560,6 +540,7 @@ function moveSnake() {
         seg.ybehav.enabled = true;
     }
 
+    var jumped = wormTportPending;
     if (wormTportPending) {
         var exit = wormholies[wormExitId];
         head.xbehav.enabled = false;
@@ -571,6 +552,23 @@ function moveSnake() {
     } else {
         head.moveTo(aheadX, aheadY);
     }
+
+    wormPassed = going.map(function(n) { return n + 1; });
+    if (jumped)
+        wormPassed.push(1);
+    // Only travellers are drawn small: the one that came out of the exit
+    // with this step, and the one that glides into the entry behind it. The
+    // head also shrinks onto any live wormhole it may go through next.
+    head.scale = jumped || headOnHole(0) || headOnHole(1) ? 0 : restingScale(0);
+    for (i = 1; i < snakeslength[0]; i++) {
+        if (going.indexOf(i) !== -1)
+            snake[i].scale = 0;
+        else if (going.indexOf(i - 1) !== -1 || (i === 1 && jumped))
+            snake[i].scale = 0.01;
+        else
+            snake[i].scale = restingScale(i);
+    }
+    settleTrip();
 
     fog.x = head.gamex * cellWidth - fog.width / 2;
     fog.y = head.gamey * cellHeight - fog.height / 2;
@@ -591,6 +589,50 @@ function restingScale(i) {
     return i === 0 && pow_super > 0 ? 1.3 : 1;
 }
 
+// Wormholes carry the snake only outside a scramble, and only while both
+// live ones are on the field.
+function canTravel() {
+    return pow_scramble <= 0 && wormholeCnt >= 2;
+}
+
+// The head that stands on live wormhole r goes through it with the next
+// move, or, on the exit, passes over it small.
+function headOnHole(r) {
+    return snakeslength[0] > 0 && canTravel() && standsOn(snakes[0][0], wormholies[r]);
+}
+
+// Brings the trip in line with the snake as it now is. A trip lasts until
+// every segment it sends through has come out again; the scissors may have
+// cut those that were still to come. The entry stays open while a segment
+// is still to go in, the exit while one is still to come out or the head
+// stands on it (which keeps it from taking the head in), and a live
+// wormhole under the head is open too.
+function settleTrip() {
+    var len = snakeslength[0];
+    var i;
+    wormPassed = wormPassed.filter(function(n) { return n - 1 < len; });
+    var goingIn = wormPassed.some(function(n) { return n < len; });
+    if (!goingIn)
+        wormEntryId = -1;
+    if (wormPassed.length === 0
+            && !(len > 0 && wormExitId !== -1 && standsOn(snakes[0][0], wormholies[wormExitId])))
+        wormExitId = -1;
+    for (i = 0; i < Math.min(2, wormholeCnt); i++) {
+        if (i === wormEntryId || i === wormExitId || headOnHole(i))
+            openHole(wormholies[i]);
+        else
+            closeHole(wormholies[i]);
+    }
+}
+
+// Forgets any trip, for a snake or wormholes that are gone.
+function forgetTrip() {
+    wormEntryId = -1;
+    wormExitId = -1;
+    wormTportPending = false;
+    wormPassed = [];
+}
+
 // Cuts short a trip through the live wormholes, or a head's way into one:
 // a scramble carries them away, and nothing would then regrow the segments
 // hidden in them, close them or clear the trip for a later move.
@@ -599,9 +641,7 @@ function endTrip() {
         snakes[0][i].scale = restingScale(i);
     for (var r = 0; r < Math.min(2, wormholeCnt); r++)
         closeHole(wormholies[r]);
-    wormEntryId = -1;
-    wormExitId = -1;
-    wormTportPending = false;
+    forgetTrip();
 }
 
 function eatCan(can) {
@@ -793,6 +833,7 @@ function entityHit(which) {
                 snakes[0][snakeslength[0]].animatedDestroy();
             }
         }
+        settleTrip();
         break;
     case 16:
         burstAt(textBurst, { text: "+1 level" }, c, r);
@@ -906,7 +947,7 @@ function setupLevel() {
     var i, cell;
     // A level that ended in the middle of a trip must not teleport the new
     // snake to a wormhole that no longer exists.
-    wormTportPending = false;
+    forgetTrip();
 
     stats.maxLevel = L + 1;
     if (L > 9 && L < 20) {
@@ -943,8 +984,6 @@ function setupLevel() {
             break;
         wormholies[wormholeCnt++] = placeItem(wormholes, cell);
     }
-    wormEntryId = -1;
-    wormExitId = -1;
     ticksTilNextMystery = Math.floor(draw() * mysBoxChance + draw() * mysBoxChance
                                      + draw() * mysBoxChance);
 
@@ -1045,6 +1084,7 @@ function endLevel() {
     for (i = 0; i < snakeslength[0]; i++)
         snakes[0][i].destroy();
     snakeslength[0] = 0;
+    forgetTrip();
     levelTornDown = true;
 
     level += 1;

@@ -29,9 +29,6 @@ function reset(g, opts) {
     g.cansEatn = 0;
     g.bonusMulti = 1;
     g.bonusCntDwn = 0;
-    g.wormEntryId = -1;
-    g.wormExitId = -1;
-    g.wormTportPending = false;
     g.noSteer = false;
     g.pow_super = 0;
     g.pow_fog = 0;
@@ -157,4 +154,53 @@ function drawsFor(w, h, cells) {
         out.push((cells[i][1] + 0.5) / h);
     }
     return out;
+}
+
+// What a player could not see, once a move's glides have run: a segment
+// drawn small anywhere but on an open live wormhole of a trip, a wormhole
+// left open with no trip and no head on it, or a bite waiting for the head
+// on a segment too small to see. Empty when all is well.
+function tripFaults(g) {
+    var faults = [];
+    var snake = g.snakes[0], len = g.snakeslength[0];
+    var live = Math.min(2, g.wormholeCnt);
+    function where(item) {
+        return item.gamex + "," + item.gamey;
+    }
+    function liveUnder(seg) {
+        for (var r = 0; r < live; r++)
+            if (seg.gamex === g.wormholies[r].gamex && seg.gamey === g.wormholies[r].gamey)
+                return r;
+        return -1;
+    }
+    function isOpen(r) {
+        return g.wormholies[r].hole.opacity === 1;
+    }
+    for (var i = 0; i < len; i++) {
+        var seg = snake[i];
+        if (seg.scale === g.restingScale(i))
+            continue;
+        var r = liveUnder(seg);
+        var what = "segment " + i + " at scale " + seg.scale + " on " + where(seg);
+        if (r === -1)
+            faults.push(what + ", an ordinary cell");
+        else if (!isOpen(r))
+            faults.push(what + ", a closed wormhole");
+        else if (i > 0 && g.wormEntryId === -1 && g.wormExitId === -1)
+            faults.push(what + ", with no trip under way");
+    }
+    for (r = 0; r < live; r++) {
+        var named = r === g.wormEntryId || r === g.wormExitId;
+        var headOn = len > 0 && liveUnder(snake[0]) === r;
+        if (isOpen(r) && !named && !headOn)
+            faults.push("wormhole " + r + " open at " + where(g.wormholies[r]) + " for nothing");
+        if (named && !isOpen(r))
+            faults.push("wormhole " + r + " in the trip but closed");
+    }
+    if (len > 0 && g.collisionDetect(snake[0].gamex, snake[0].gamey) === g.typeSnake) {
+        var bitten = g.collisionIndex;
+        if (snake[bitten].scale < 1)
+            faults.push("the head is about to die on segment " + bitten + ", drawn at scale " + snake[bitten].scale);
+    }
+    return faults;
 }

@@ -67,6 +67,124 @@ Item {
                 tryCompare(g.snakes[0][i], "scale", i === 0 && invincible ? 1.3 : 1, 10000, "segment " + i);
         }
 
+        // Steers the snake by one character a move (> < ^ v, or . to keep
+        // going), lets each move's glides run and checks that everything
+        // drawn small still belongs to a trip; returns the faults, each with
+        // the move that showed it.
+        function steer(moves) {
+            var faults = [];
+            var length = g.snakeslength[0];
+            for (var m = 0; m < moves.length; m++) {
+                var dir = Board.headDirs[moves[m]];
+                if (dir !== undefined) {
+                    g.snakeMoveX = dir[0];
+                    g.snakeMoveY = dir[1];
+                }
+                g.gameTick();
+                verify(g.snakeslength[0] > 0, "died at move " + (m + 1) + ": " + g.stats.killedBy);
+                compare(g.snakeslength[0], length, "the snake's length");
+                animate(obj("heartbeat").interval + 16);
+                var found = Board.tripFaults(g);
+                for (var f = 0; f < found.length; f++)
+                    faults.push("move " + (m + 1) + ": " + found[f]);
+            }
+            return faults;
+        }
+
+        // Ways in which segments used to be left small on ordinary cells,
+        // where they still killed. Each snake travels and comes out whole.
+        function test_travellers_only_data() {
+            return [
+                // The head turns back over the exit into the entry beside
+                // it, twice, while the body still streams through.
+                { tag: "back and forth over two wormholes side by side",
+                  board: ["54321>WW....", "............", "............"], at: [2, 4],
+                  moves: ">>v<<^>>v<<^>>>>>>" },
+                // A body segment stands on the entry as the head goes in.
+                { tag: "a body segment on the entry as the head goes in",
+                  board: [[".>W.....", ".12.....", "........", "......W."], ["..345"]], at: [4, 4],
+                  moves: ">>>>>>>>>" },
+                // The exit lies under the body: the head comes out of it onto
+                // its own body, turns away, and the tail walks over the exit
+                // while segments are still inside.
+                { tag: "the tail crosses the exit during a trip",
+                  board: [["987654321>..W"], ["....W"]], at: [2, 6],
+                  moves: ">>>>v>>>>>>>>>>>" },
+                // During a scramble the head passes over one wormhole with
+                // the body after it; once the scramble runs out it goes into
+                // the other, and comes out onto its body.
+                { tag: "a scramble that runs out over the wormholes",
+                  board: ["987654321>W..W"], at: [2, 6],
+                  scramble: 3, moves: ">>>>>v>>>>>>>>" },
+                // After a scramble the head loops back into the wormhole it
+                // passed over, where its body still stands.
+                { tag: "the head loops back into the entry after a scramble",
+                  board: ["........W", ".........", "654321>W."], at: [2, 4],
+                  scramble: 3, moves: ">>v<^>>>>>>>>>" },
+            ];
+        }
+
+        function test_travellers_only(data) {
+            lay(data.board, { x: data.at[0], y: data.at[1] });
+            if (data.scramble)
+                g.pow_scramble = data.scramble;
+            compare(steer(data.moves), []);
+            verify(g.stats.wormtrips > 0, "no trip was made");
+            compare(g.stats.killedBy, "Time Travel");
+        }
+
+        // The level build may put the live pair on the cells where the new
+        // snake starts, the head on one and the folded body on the other.
+        function test_trip_from_the_start_cells() {
+            g.setupGame();
+            var cells = [];
+            for (var i = 0; i < 10; i++)
+                cells.push([5 + i, 10]);
+            cells.push([1, 1], [0, 1]);
+            g.scriptDraws(drawsFor(cells).concat([0.5, 0.5, 0.5]));
+            g.setupLevel();
+            compare(read(3, 1, 0, 1), ["1H."]);
+            compare(g.collisionDetect(0, 1), g.typeWormhole);
+            compare(steer(">v>>>>>>"), []);
+            compare(g.stats.wormtrips, 1);
+        }
+
+        // Scissors at each stage of a trip cut two segments off the tail;
+        // whatever they leave of the trip goes on to its end, and nothing
+        // of it stays behind: no hole open, no exit that refuses the head.
+        function test_scissors_during_trip_data() {
+            return [
+                { tag: "head on its way in", hitAfter: 1 },
+                { tag: "head through", hitAfter: 2 },
+                { tag: "one segment through", hitAfter: 3 },
+                { tag: "the last kept segment through", hitAfter: 4 },
+                { tag: "a cut segment through", hitAfter: 5 },
+                { tag: "all through, tail coming out", hitAfter: 6 },
+                { tag: "after the trip", hitAfter: 7 },
+            ];
+        }
+
+        function test_scissors_during_trip(data) {
+            lay(trip, { x: 0, y: 2 });
+            g.addMystery(16, 11);
+            g.entities[0].entType = 15;
+            for (var t = 0; t < data.hitAfter; t++)
+                tick();
+            g.entityHit(0);
+            compare(g.snakeslength[0], 3);
+            var faults = [];
+            for (t = 0; t < 8; t++) {
+                var head = g.snakes[0][0];
+                var step = ringStep(head.gamex, head.gamey);
+                g.snakeMoveX = step[0];
+                g.snakeMoveY = step[1];
+                faults = faults.concat(steer("."));
+            }
+            compare(faults, []);
+            compare(g.stats.wormtrips, 1);
+            settled(false);
+        }
+
         // A scramble box opened by the head (box: its cell) or straight after
         // a number of ticks (hitAfter) while the snake goes through a
         // wormhole: whatever stage the trip has reached, it ends there.
