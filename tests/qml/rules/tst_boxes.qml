@@ -68,7 +68,9 @@ Item {
             rows.push({ tag: "10: at 5 rows it expands", kind: 10, startDelta: -12, draws: [0.1], stat: "gridexpansions",
                         sound: "seExpand", image: "gfx/expand.png", reversed: false, delta: -10 });
             rows.push({ tag: "11: scramble", kind: 11, stat: "rottenkids", sound: "seNyah", image: "gfx/scramble.png",
-                        at: "head", counter: ["pow_scramble", 7 * (1000 / 505)], musicPaused: true });
+                        at: "head", counter: ["pow_scramble", 7 * (1000 / 505)], musicPaused: true,
+                        // the cans, spinach, box and wormholes, in that order, go to the bottom row
+                        scrambleTo: [[3, 12], [5, 12], [7, 12], [9, 12], [11, 12], [13, 12], [15, 12]] });
             rows.push({ tag: "12: waves", kind: 12, stat: "trippies", sound: "seWavyIn", image: "gfx/waves.png",
                         counter: ["pow_drugs", 30 * (1000 / 505)], musicPaused: true });
             rows.push({ tag: "13: tilt", kind: 13, draws: [0.1], stat: "perspectives", sound: "sePerspective",
@@ -109,6 +111,8 @@ Item {
             var length = g.snakeslength[0];
             var delta = scene.gameGridSizeDelta;
             var draws = (data.draws || []);
+            if (data.scrambleTo)
+                draws = draws.concat(drawsFor(data.scrambleTo));
             if (data.boxes)
                 draws = draws.concat(drawsFor([[10, 10]]), [0], drawsFor([[11, 10]]), [0.05],
                                      drawsFor([[12, 10]]), [0.1], drawsFor([[13, 10]]), [0.15]);
