@@ -80,13 +80,6 @@ GameSceneCase {
         verify(Qt.colorEqual(actual, expected), (msg ? msg + ": " : "") + actual + " is not " + expected);
     }
 
-    // A local file's text, read straight from the disk.
-    function settingsText() {
-        store.sync();
-        var config = environment("XDG_CONFIG_HOME") || environment("HOME") + "/.config";
-        return readFile(config + "/mossfenworks/glidewyrm.conf");
-    }
-
     // The store as the scene sees it: same identity, same keys.
     Settings {
         id: store

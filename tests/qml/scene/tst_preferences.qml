@@ -17,13 +17,6 @@ Item {
     SceneTestCase {
         name: "Preferences"
 
-        // The settings file that the application's identity names, under the
-        // XDG config directory that the test services give this process.
-        function settingsFile() {
-            var config = environment("XDG_CONFIG_HOME") || environment("HOME") + "/.config";
-            return config + "/mossfenworks/glidewyrm.conf";
-        }
-
         function seed(values) {
             for (var key in values)
                 store.setValue(key, values[key]);
@@ -49,7 +42,7 @@ Item {
 
         // The value of a key in the settings file, as text.
         function savedText(key) {
-            var lines = readFile(settingsFile()).split("\n");
+            var lines = settingsText().split("\n");
             for (var i = 0; i < lines.length; i++)
                 if (lines[i].indexOf(key + "=") === 0)
                     return lines[i].substring(key.length + 1);
@@ -118,10 +111,9 @@ Item {
             scene.musicVolume = 0.3;
             scene.effectsVolume = 0.8;
 
-            var path = settingsFile();
-            tryVerify(function() { return readFile(path).indexOf("yourname=Grace H") >= 0; }, 5000,
-                      "not on disk: " + readFile(path));
-            var text = readFile(path);
+            tryVerify(function() { return settingsText().indexOf("yourname=Grace H") >= 0; }, 5000,
+                      "not on disk: " + settingsText());
+            var text = settingsText();
             verify(text.indexOf("musicIsOn=false") >= 0, text);
             verify(text.indexOf("musicVolume=0.3") >= 0, text);
             verify(text.indexOf("effectsVolume=0.8") >= 0, text);

@@ -53,21 +53,15 @@ TestCase {
         animationClock.advance(ms);
     }
 
-    // A local file's text, read straight from the disk.
-    function readFile(path) {
-        var request = new XMLHttpRequest();
-        request.open("GET", "file://" + path, false);
-        request.send();
-        return request.responseText;
-    }
-
     // A variable of this process's environment, or "" when it is not set.
     function environment(name) {
-        var env = readFile("/proc/self/environ").split("\u0000");
-        for (var i = 0; i < env.length; i++)
-            if (env[i].indexOf(name + "=") === 0)
-                return env[i].substring(name.length + 1);
-        return "";
+        return testHost.environment(name);
+    }
+
+    // The settings file's text as it is on disk now: the file that the
+    // application's identity names, which the scene's Settings write.
+    function settingsText() {
+        return testHost.settingsText();
     }
 
     function cleanup() {
