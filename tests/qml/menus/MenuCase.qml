@@ -76,10 +76,6 @@ GameSceneCase {
         verify(obj("gameOverPanel").visible);
     }
 
-    function sameColor(actual, expected, msg) {
-        verify(Qt.colorEqual(actual, expected), (msg ? msg + ": " : "") + actual + " is not " + expected);
-    }
-
     // A local file's text, read straight from the disk.
     function settingsText() {
         store.sync();

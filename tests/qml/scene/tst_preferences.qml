@@ -101,7 +101,7 @@ Item {
 
             // Any change makes the next write, which stores every key.
             scene.musicIsOn = false;
-            tryVerify(function() { return savedText("musicIsOn") === "false"; }, 10000,
+            tryVerify(function() { return savedText("musicIsOn") === "false"; }, patience,
                       "musicIsOn not written");
             compare(savedText("yourname"), data.expect.playerName);
             compare(Number(savedText("musicVolume")), data.expect.musicVolume);
@@ -119,7 +119,7 @@ Item {
             scene.effectsVolume = 0.8;
 
             var path = settingsFile();
-            tryVerify(function() { return readFile(path).indexOf("yourname=Grace H") >= 0; }, 5000,
+            tryVerify(function() { return readFile(path).indexOf("yourname=Grace H") >= 0; }, patience,
                       "not on disk: " + readFile(path));
             var text = readFile(path);
             verify(text.indexOf("musicIsOn=false") >= 0, text);
