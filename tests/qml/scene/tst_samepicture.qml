@@ -5,7 +5,8 @@ import QtTest 1.12
 // picture; at rest it is drawn straight. Each frame here, at rest or frozen in
 // the middle of an effect, is drawn again through the other path: at rest the
 // layer must change nothing an eye could see, and under an effect the picture
-// must need it. GLIDEWYRM_SHOTS names a directory that receives each frame as
+// must need it. An effect's frame must also differ from the frame before it,
+// drawn straight. GLIDEWYRM_SHOTS names a directory that receives each frame as
 // TAG.png, to hold them against the frames of another build.
 Item {
     width: 1920
@@ -50,6 +51,8 @@ Item {
                 { tag: "wave", layered: true },
                 { tag: "tilt", layered: true },
                 { tag: "nightmare", layered: true },
+                { tag: "nightmare's spin alone", layered: true },
+                { tag: "nightmare's fade alone", layered: true },
                 { tag: "secret-exit zoom", layered: true },
                 { tag: "shake", layered: true },
                 { tag: "level complete", layered: false },
@@ -65,6 +68,11 @@ Item {
                 holdStill(game);
             }
             var mainwin = obj("mainwin");
+            var before = null;
+            if (data.layered) {
+                waitForRendering(scene);
+                before = grabImage(scene);
+            }
             switch (data.tag) {
             case "wave":
                 mainwin.seaAmplitude = 0.06;
@@ -86,6 +94,12 @@ Item {
                 // Five seconds in: a turn and a half, shrunk and faded.
                 obj("nightSpin").angle = 540;
                 mainwin.scale = 1.075;
+                mainwin.opacity = 0.9;
+                break;
+            case "nightmare's spin alone":
+                obj("nightSpin").angle = 540;
+                break;
+            case "nightmare's fade alone":
                 mainwin.opacity = 0.9;
                 break;
             case "secret-exit zoom":
@@ -122,9 +136,10 @@ Item {
             mainwin.layer.enabled = !data.layered;
             waitForRendering(scene);
             var difference = pictureDifference(shot, grabImage(scene));
-            if (data.layered)
+            if (data.layered) {
                 verify(difference !== "", "the frame comes out the same without the layer");
-            else
+                verify(pictureDifference(shot, before) !== "", "the effect does not show");
+            } else
                 compare(difference, "", "the frame differs from the one drawn through the layer");
         }
     }
