@@ -139,8 +139,9 @@ Item {
             if (data.layered) {
                 verify(difference !== "", "the frame comes out the same without the layer");
                 verify(pictureDifference(shot, before) !== "", "the effect does not show");
-            } else
+            } else {
                 compare(difference, "", "the frame differs from the one drawn through the layer");
+            }
         }
     }
 }
