@@ -118,18 +118,16 @@ Rectangle {
         property real seaAmplitude: 0
         // The tilt, in degrees.
         property alias angle: mindwarp.angle
-        // Keeps the layer on at rest too, so that a test can hold the picture
-        // drawn through it against the one drawn without it.
-        property bool alwaysLayered: false
-        // Frames shown, counted up to 4. After the first, under the start-up
-        // logo, the scene is drawn through the layer for a while, so that the
+        // Frames shown, counted up to warmUpFrames. After the first, under the
+        // start-up logo, the scene is drawn through the layer for a while, so that the
         // layer's first use, with the compiling of the wave's shader, falls
         // there rather than on the first frame of play. The count comes from
         // the render thread after the fact and two frames can be counted at
         // once, so the warm-up lasts for three counts, to be sure that it is
         // drawn.
         property int framesShown: 0
-        readonly property bool warmingUp: framesShown > 0 && framesShown < 4
+        readonly property int warmUpFrames: 4
+        readonly property bool warmingUp: framesShown > 0 && framesShown < warmUpFrames
 
         objectName: "mainwin"
         x: 0
@@ -143,10 +141,8 @@ Rectangle {
         // column and row; as effectTime runs, the waves travel right and down.
         // At rest the layer would copy the picture unchanged at twice the cost
         // of drawing it, so it is on only while an effect bends, shifts, turns,
-        // shrinks or fades the picture, and while the picture would not come
-        // out the same without it: the four turns that a nightmare leaves
-        // behind look like none but are not drawn exactly like none.
-        layer.enabled: warmingUp || alwaysLayered || seaAmplitude !== 0 || x !== 0 || scale !== 1
+        // shrinks or fades the picture.
+        layer.enabled: warmingUp || seaAmplitude !== 0 || x !== 0 || scale !== 1
                        || opacity !== 1 || nightSpin.angle !== 0 || mindwarp.angle !== 0
         layer.smooth: true
         layer.effect: ShaderEffect {
@@ -214,12 +210,12 @@ Rectangle {
 
         Connections {
             target: gameRect.Window.window
-            enabled: mainwin.framesShown < 4
+            enabled: mainwin.framesShown < mainwin.warmUpFrames
             function onFrameSwapped() {
                 mainwin.framesShown += 1;
                 // The screen may stand still meanwhile, so the next frame is
                 // asked for.
-                if (mainwin.framesShown < 4)
+                if (mainwin.framesShown < mainwin.warmUpFrames)
                     target.update();
             }
         }
@@ -1361,7 +1357,12 @@ Rectangle {
         ParallelAnimation {
             id: nightmareMode
             objectName: "nightmareMode"
-            NumberAnimation { target: nightSpin; property: "angle"; from: 0; to: 1440; duration: 19000; easing.type: Easing.OutSine }
+            // Four turns look like none, but are not drawn exactly like none
+            // and would keep the layer on: the spin ends back at none.
+            SequentialAnimation {
+                NumberAnimation { target: nightSpin; property: "angle"; from: 0; to: 1440; duration: 19000; easing.type: Easing.OutSine }
+                PropertyAction { target: nightSpin; property: "angle"; value: 0 }
+            }
             SequentialAnimation {
                 NumberAnimation { target: mainwin; property: "scale"; from: 1.2; to: 0.7; duration: 4000; loops: 4 }
                 NumberAnimation { target: mainwin; property: "scale"; from: 0.7; to: 1; duration: 3000 }

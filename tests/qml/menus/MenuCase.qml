@@ -76,10 +76,6 @@ GameSceneCase {
         verify(obj("gameOverPanel").visible);
     }
 
-    function sameColor(actual, expected, msg) {
-        verify(Qt.colorEqual(actual, expected), (msg ? msg + ": " : "") + actual + " is not " + expected);
-    }
-
     // The store as the scene sees it: same identity, same keys.
     Settings {
         id: store

@@ -29,16 +29,6 @@ Item {
             hsModel.refresh();
         }
 
-        function rect(item) {
-            var p = item.mapToItem(scene, 0, 0);
-            return { x: p.x, y: p.y, w: item.width, h: item.height };
-        }
-
-        function near(actual, expected, msg, within) {
-            verify(Math.abs(actual - expected) <= (within === undefined ? 1 : within),
-                   msg + ": " + actual + " is not " + expected);
-        }
-
         // A game played from the title and lost with this final score.
         function playAndLose(finalScore, saved) {
             loadTitle(1920, 1080, saved);
@@ -278,7 +268,7 @@ Item {
                 keyClick(Qt.Key_Enter);
             else
                 mouseMove(obj("gameOverExit"), 10, 10);
-            tryCompare(obj("gameOverExit"), "activeFocus", true, 10000);
+            tryCompare(obj("gameOverExit"), "activeFocus", true, patience);
             compare(scene.playerName, data.name);
             compare(updates.count, 1);
             var view = obj("highScoreView");
@@ -287,7 +277,7 @@ Item {
             compare(row(2).score, 2000);
             compare(view.currentItem.text, data.name + ": 2000");
             compare(row(1).name, "Bob");
-            tryVerify(function() { return settingsText().indexOf("yourname=" + data.name + "\n") >= 0; }, 5000,
+            tryVerify(function() { return settingsText().indexOf("yourname=" + data.name + "\n") >= 0; }, patience,
                       settingsText());
 
             // The next game saves under the new name.

@@ -12,16 +12,6 @@ Item {
     MenuCase {
         name: "Panels"
 
-        function rect(item) {
-            var p = item.mapToItem(scene, 0, 0);
-            return { x: p.x, y: p.y, w: item.width, h: item.height };
-        }
-
-        function near(actual, expected, msg, within) {
-            verify(Math.abs(actual - expected) <= (within === undefined ? 1 : within),
-                   msg + ": " + actual + " is not " + expected);
-        }
-
         // Presses the focused button as the player would: by a click on it,
         // or by Return or Enter.
         function press(name, how) {
@@ -166,7 +156,7 @@ Item {
             obj("mainwin").focus = true;
             verify(!b.activeFocus);
             mouseMove(b, b.width / 2, b.height / 2);
-            tryCompare(b, "activeFocus", true, 10000);
+            tryCompare(b, "activeFocus", true, patience);
             sameColor(b.border.color, "green");
         }
 
@@ -243,7 +233,7 @@ Item {
             var button = obj("musiconoff");
             obj("options").handleButton();
             compare(button.text, data.saved ? "Turn music off" : "Turn music on");
-            tryVerify(function() { return music.status === Audio.Loaded || music.status === Audio.Buffered; }, 5000,
+            tryVerify(function() { return music.status === Audio.Loaded || music.status === Audio.Buffered; }, patience,
                       "music loaded: " + music.status);
             if (data.saved)
                 music.play();
@@ -251,14 +241,14 @@ Item {
             keyClick(Qt.Key_Return);
             compare(scene.musicIsOn, !data.saved);
             compare(button.text, data.saved ? "Turn music on" : "Turn music off");
-            tryCompare(music, "playbackState", data.saved ? Audio.PausedState : Audio.PlayingState, 5000);
-            tryVerify(function() { return settingsText().indexOf("musicIsOn=" + !data.saved) >= 0; }, 5000,
+            tryCompare(music, "playbackState", data.saved ? Audio.PausedState : Audio.PlayingState, patience);
+            tryVerify(function() { return settingsText().indexOf("musicIsOn=" + !data.saved) >= 0; }, patience,
                       settingsText());
 
             keyClick(Qt.Key_Return);
             compare(scene.musicIsOn, data.saved);
             compare(button.text, data.saved ? "Turn music off" : "Turn music on");
-            tryCompare(music, "playbackState", data.saved ? Audio.PlayingState : Audio.PausedState, 5000);
+            tryCompare(music, "playbackState", data.saved ? Audio.PlayingState : Audio.PausedState, patience);
         }
 
         // Each key press on a focused slider moves its volume by 0.1 within 0
@@ -273,13 +263,13 @@ Item {
         function test_effects_slider(data) {
             loadTitle(1920, 1080, { effectsVolume: data.start });
             var bump = obj("seBump");
-            tryCompare(bump, "status", SoundEffect.Ready, 5000);
+            tryCompare(bump, "status", SoundEffect.Ready, patience);
             obj("options").handleButton();
             var slider = obj("effectsVolumeSlider");
             compare(slider.value, data.start);
             slider.focus = true;
             for (var i = 0; i < data.values.length; i++) {
-                tryCompare(bump, "playing", false, 5000);
+                tryCompare(bump, "playing", false, patience);
                 var before = scene.effectsVolume;
                 keyClick(data.key);
                 verify(Math.abs(slider.value - data.values[i]) < 1e-9, "press " + i + ": " + slider.value);
@@ -290,7 +280,7 @@ Item {
                         before === slider.value ? "a press that changed nothing played the bump" : "no bump");
             }
             var end = data.values[data.values.length - 1];
-            tryVerify(function() { return settingsText().indexOf("effectsVolume=" + end) >= 0; }, 5000,
+            tryVerify(function() { return settingsText().indexOf("effectsVolume=" + end) >= 0; }, patience,
                       settingsText());
         }
 
@@ -303,7 +293,7 @@ Item {
             keyClick(Qt.Key_Left);
             verify(Math.abs(scene.musicVolume - 0.3) < 1e-9, scene.musicVolume);
             compare(obj("music").volume, scene.musicVolume);
-            tryVerify(function() { return settingsText().indexOf("musicVolume=0.3") >= 0; }, 5000, settingsText());
+            tryVerify(function() { return settingsText().indexOf("musicVolume=0.3") >= 0; }, patience, settingsText());
             // A new volume from elsewhere moves the slider.
             scene.musicVolume = 0.9;
             compare(slider.value, 0.9);

@@ -113,13 +113,13 @@ Item {
             compare(arrow.scale, 1.5);
             compare(arrow.opacity, 0.5);
             mouseMove(arrow, 16, 16);
-            tryCompare(arrow, "opacity", 1, 5000);
+            tryCompare(arrow, "opacity", 1, patience);
             var others = ["arrow1", "arrow2", "arrow3", "arrow4"];
             for (var i = 0; i < others.length; i++)
                 if (others[i] !== data.tag)
                     compare(obj(others[i]).opacity, 0.5, others[i]);
             mouseMove(scene, 960, 300);
-            tryCompare(arrow, "opacity", 0.5, 5000);
+            tryCompare(arrow, "opacity", 0.5, patience);
             compare(g.stats.turnsMade, 0, "hovering steered");
         }
 
@@ -214,7 +214,7 @@ Item {
             compare(updates.count, 1);
             compare(rowsNamed("Pointer Pal"), 1);
             compare(obj("highScoreView").currentItem.text, "Pointer Pal: 2000");
-            tryVerify(function() { return settingsText().indexOf("yourname=Pointer Pal\n") >= 0; }, 5000,
+            tryVerify(function() { return settingsText().indexOf("yourname=Pointer Pal\n") >= 0; }, patience,
                       settingsText());
             compare(shown(), "gameOverPanel");
 

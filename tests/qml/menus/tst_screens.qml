@@ -11,16 +11,6 @@ Item {
     MenuCase {
         name: "Screens"
 
-        // Mean colour difference of a 20 x 20 block between two frames.
-        function blockDifference(a, b, cx, cy) {
-            var sum = 0;
-            for (var y = cy - 10; y < cy + 10; y++)
-                for (var x = cx - 10; x < cx + 10; x++)
-                    sum += Math.abs(a.red(x, y) - b.red(x, y)) + Math.abs(a.green(x, y) - b.green(x, y))
-                         + Math.abs(a.blue(x, y) - b.blue(x, y));
-            return sum / 400 / 3;
-        }
-
         function test_screens_data() {
             return [
                 { tag: "title", show: [], panel: "titleScreen", at: "playbutton" },

@@ -11,17 +11,6 @@ Item {
     MenuCase {
         name: "Title"
 
-        function rect(item) {
-            var p = item.mapToItem(scene, 0, 0);
-            return { x: p.x, y: p.y, w: item.width, h: item.height };
-        }
-
-        // Centred items snap to whole pixels: within one pixel by default.
-        function near(actual, expected, msg, within) {
-            verify(Math.abs(actual - expected) <= (within === undefined ? 1 : within),
-                   msg + ": " + actual + " is not " + expected);
-        }
-
         function test_layout_data() {
             return [
                 { tag: "1920x1080", w: 1920, h: 1080 },
@@ -113,7 +102,7 @@ Item {
             verify(!obj("snarkShadow").visible);
             verify(obj("mainPanel").visible);
             compare(shown(), "mainPanel");
-            tryCompare(obj("playbutton"), "activeFocus", true, 10000);
+            tryCompare(obj("playbutton"), "activeFocus", true, patience);
             var seenAt = -1;
             snark.visibleChanged.connect(function() { seenAt = logo.opacity; });
             animate(2600);
@@ -226,13 +215,13 @@ Item {
             mouseMove(scene, 5, 5);
             var b = obj(data.name);
             mouseMove(b, b.width / 2, b.height / 2);
-            tryCompare(b, "activeFocus", true, 10000);
+            tryCompare(b, "activeFocus", true, patience);
             compare(focused(), data.name);
             sameColor(b.border.color, "green");
             sameColor(play.border.color, "white");
             // Back onto Play!.
             mouseMove(play, play.width / 2, play.height / 2);
-            tryCompare(play, "activeFocus", true, 10000);
+            tryCompare(play, "activeFocus", true, patience);
             sameColor(b.border.color, "white");
         }
 

@@ -153,7 +153,7 @@ Item {
                 verify(burst("text", data.text) !== null);
             // After the bursts, which have only their own lifetimes of
             // animation time, however long the sound takes to start.
-            tryVerify(function() { return sounding(data.sound); }, 10000, data.sound + " plays");
+            tryVerify(function() { return sounding(data.sound); }, patience, data.sound + " plays");
 
             if (data.gameOver) {
                 compare(g.stats.killedBy, data.gameOver);
@@ -185,9 +185,9 @@ Item {
                 compare(g.entityCnt, 0);
             }
             if (data.musicPaused)
-                tryVerify(function() { return music.playbackState === Audio.PausedState; }, 10000, "music paused");
+                tryVerify(function() { return music.playbackState === Audio.PausedState; }, patience, "music paused");
             if (data.musicStopped)
-                tryVerify(function() { return music.playbackState === Audio.StoppedState; }, 10000, "music stopped");
+                tryVerify(function() { return music.playbackState === Audio.StoppedState; }, patience, "music stopped");
             compare(Board.occupied(g), []);
         }
 

@@ -18,8 +18,30 @@ Item {
                         g.allBaddies[g.baddieCnt++] = g.placeItem(g.baddies, { x: x, y: y });
         }
 
+        // The random numbers that fn draws, from a supply of `most` and one
+        // more, so that drawing past a bound shows. Every one is 0: a search
+        // lands on the top-left cell again and again and misses while that is
+        // taken, so it draws up to its bound.
+        function drawsTaken(fn, most) {
+            var supply = [];
+            for (var i = 0; i <= most; i++)
+                supply.push(0);
+            g.scriptDraws(supply);
+            fn();
+            var taken = supply.length - g.scriptedDraws.length;
+            g.scriptDraws([]);
+            return taken;
+        }
+
+        // A free-cell search stops after four misses per cell of the grid,
+        // two draws each, and then draws once to choose among the cells left.
+        function searchBound() {
+            return 2 * 4 * scene.gameWidth * scene.gameHeight + 1;
+        }
+
         // On the smallest grid the items of a high level no longer fit: the
-        // build places what fits, once each, and finishes.
+        // build places what fits, once each, and finishes, each search within
+        // its bound and a search on the full field drawing nothing.
         function test_crowded_level_build_data() {
             return [
                 { tag: "level 18 on 10 x 5", delta: -12, L: 17 },
@@ -32,28 +54,29 @@ Item {
             g.setupGame();
             scene.gameGridSizeDelta = data.delta;
             g.level = data.L;
-            var started = Date.now();
-            g.setupLevel();
-            // A build that never gave up would not come back at all; the limit
-            // names one gone badly slow, generous for a busy two-core machine
-            // (a few hundred ms there for the largest of these).
-            verify(Date.now() - started < 30000, "built in " + (Date.now() - started) + " ms");
-            compare(Board.occupied(g, true), []);
             var cells = scene.gameWidth * scene.gameHeight;
+            // At most one search per cell places an item; the three last
+            // draws time the first box.
+            var most = cells * searchBound() + 3;
+            var taken = drawsTaken(g.setupLevel, most);
+            var placed = g.baddieCnt + g.goodieCnt + g.wormholeCnt;
+            verify(taken <= placed * searchBound() + 3, taken + " draws for " + placed + " items");
+            compare(Board.occupied(g, true), []);
             verify(g.baddieCnt <= cells - 12);
             verify(g.baddieCnt + g.goodieCnt + g.wormholeCnt <= cells);
             // the level goes on: a tick on the crowded field finishes too
             g.gameTick();
         }
 
-        // Nothing can be placed on a full field, and nothing waits for a cell.
+        // Nothing can be placed on a full field, and nothing waits for a cell:
+        // the searches draw nothing; a scheduled box draws the next one's time.
         function test_full_field_data() {
             return [
-                { tag: "party spawn", what: "party" },
-                { tag: "four more boxes", what: "boxes" },
-                { tag: "scheduled box", what: "scheduled" },
-                { tag: "scramble", what: "scramble" },
-                { tag: "can jump", what: "can" },
+                { tag: "party spawn", what: "party", draws: 0 },
+                { tag: "four more boxes", what: "boxes", draws: 0 },
+                { tag: "scheduled box", what: "scheduled", draws: 3 },
+                { tag: "scramble", what: "scramble", draws: 0 },
+                { tag: "can jump", what: "can", draws: 0 },
             ];
         }
 
@@ -64,31 +87,32 @@ Item {
             g.pow_super = 50;       // crushes the spinach it meets
             fillWithSpinach();
             var spinach = g.baddieCnt;
-            var started = Date.now();
-            if (data.what === "party") {
-                g.pow_mystorm = -3;
-                g.gameTick();
-                compare(g.pow_mystorm, -3);
-                compare(g.baddieCnt + g.goodieCnt, spinach);
-            } else if (data.what === "boxes") {
-                g.entityHit(0);
-                compare(g.entityCnt, 0);
-            } else if (data.what === "scheduled") {
-                g.ticksTilNextMystery = 1;
-                g.gameTick();
-                compare(g.entityCnt, 0);
-                verify(g.ticksTilNextMystery >= 0);
-            } else if (data.what === "scramble") {
-                var where = Board.read(g, scene.gameWidth, scene.gameHeight);
-                g.entityHit(0);
-                compare(Board.read(g, scene.gameWidth, scene.gameHeight), where);
-            } else {
-                g.gameTick();
-                compare(g.stats.cans, 1);
-                compare(g.goodieCnt, 0);    // no cell to jump to: it leaves the field
-                compare(g.snakeslength[0], 2);
-            }
-            verify(Date.now() - started < 30000, "done in " + (Date.now() - started) + " ms");
+            var taken = drawsTaken(function() {
+                if (data.what === "party") {
+                    g.pow_mystorm = -3;
+                    g.gameTick();
+                    compare(g.pow_mystorm, -3);
+                    compare(g.baddieCnt + g.goodieCnt, spinach);
+                } else if (data.what === "boxes") {
+                    g.entityHit(0);
+                    compare(g.entityCnt, 0);
+                } else if (data.what === "scheduled") {
+                    g.ticksTilNextMystery = 1;
+                    g.gameTick();
+                    compare(g.entityCnt, 0);
+                    verify(g.ticksTilNextMystery >= 0);
+                } else if (data.what === "scramble") {
+                    var where = Board.read(g, scene.gameWidth, scene.gameHeight);
+                    g.entityHit(0);
+                    compare(Board.read(g, scene.gameWidth, scene.gameHeight), where);
+                } else {
+                    g.gameTick();
+                    compare(g.stats.cans, 1);
+                    compare(g.goodieCnt, 0);    // no cell to jump to: it leaves the field
+                    compare(g.snakeslength[0], 2);
+                }
+            }, 100);
+            compare(taken, data.draws, "draws");
             compare(Board.occupied(g), []);
         }
 
@@ -120,16 +144,16 @@ Item {
         // A full field the size of a long game's: a scramble and the tick
         // of a surprise party's spawn with a scheduled box find no cell at
         // once, and a field with one free cell left scrambles every item
-        // onto a cell of its own. They take a few milliseconds; the limit
-        // leaves room for a busy machine, and a search that scans every item
-        // for each draw takes minutes on the larger field.
+        // onto a cell of its own. The searches on the full field draw
+        // nothing (a scheduled box draws the next one's time), and each
+        // search on the field with a free cell stays within its bound.
         function test_full_field_at_scale_data() {
             return [
-                { tag: "scramble, 22 x 13", delta: 0, what: "scramble" },
-                { tag: "scramble, 46 x 27", delta: 24, what: "scramble" },
+                { tag: "scramble, 22 x 13", delta: 0, what: "scramble", draws: 0 },
+                { tag: "scramble, 46 x 27", delta: 24, what: "scramble", draws: 0 },
                 { tag: "scramble, one cell free, 22 x 13", delta: 0, what: "scramble", leave: 1 },
-                { tag: "party spawn and scheduled box, 22 x 13", delta: 0, what: "tick" },
-                { tag: "party spawn and scheduled box, 46 x 27", delta: 24, what: "tick" },
+                { tag: "party spawn and scheduled box, 22 x 13", delta: 0, what: "tick", draws: 3 },
+                { tag: "party spawn and scheduled box, 46 x 27", delta: 24, what: "tick", draws: 3 },
             ];
         }
 
@@ -141,16 +165,21 @@ Item {
             fillMixed(data.leave || 0);
             var items = [g.goodieCnt, g.baddieCnt, g.entityCnt, g.wormholeCnt];
             var where = Board.read(g, scene.gameWidth, scene.gameHeight);
-            var started = Date.now();
-            if (data.what === "scramble") {
-                g.entityHit(0);
-            } else {
-                g.pow_mystorm = -3;
-                g.ticksTilNextMystery = 1;
-                g.gameTick();
-            }
-            var took = Date.now() - started;
-            verify(took < 5000, "took " + took + " ms");
+            var searches = items[0] + items[1] + items[2] + items[3];
+            var most = data.leave ? searches * searchBound() : 100;
+            var taken = drawsTaken(function() {
+                if (data.what === "scramble") {
+                    g.entityHit(0);
+                } else {
+                    g.pow_mystorm = -3;
+                    g.ticksTilNextMystery = 1;
+                    g.gameTick();
+                }
+            }, most);
+            if (data.leave)
+                verify(taken <= most, taken + " draws for " + searches + " searches");
+            else
+                compare(taken, data.draws, "draws");
             // the crushed spinach stays under the segment behind the head
             compare(Board.occupied(g, data.what === "tick"), []);
             compare(g.stats.killedBy, "Time Travel");

@@ -33,19 +33,19 @@ Item {
             var s = obj(data.name);
             if (data.streamed) {
                 tryVerify(function() { return s.status === Audio.Loaded || s.status === Audio.Buffered; },
-                          5000, data.name + " status " + s.status + " " + s.errorString);
+                          patience, data.name + " status " + s.status + " " + s.errorString);
                 compare(s.volume, data.name === "music" ? scene.musicVolume : scene.effectsVolume);
             } else {
-                tryCompare(s, "status", SoundEffect.Ready, 5000);
+                tryCompare(s, "status", SoundEffect.Ready, patience);
                 compare(s.volume, scene.effectsVolume);
                 s.play();
-                tryVerify(function() { return s.playing; }, 10000, data.name + " plays");
+                tryVerify(function() { return s.playing; }, patience, data.name + " plays");
             }
         }
         // The level-complete sound greets the player once, as soon as it
         // has loaded.
         function test_congrats_at_start() {
-            tryVerify(function() { return obj("seCongrats").playing; }, 5000);
+            tryVerify(function() { return obj("seCongrats").playing; }, patience);
             compare(musicState(), Audio.StoppedState);
         }
 
@@ -71,7 +71,7 @@ Item {
         function test_game_start(data) {
             scene.musicIsOn = data.on;
             g.setupGame();
-            tryCompare(obj("music"), "playbackState", data.state);
+            tryCompare(obj("music"), "playbackState", data.state, patience);
             compare(obj("music").playbackRate, 1);
             g.level = 25;
             g.setupLevel();
@@ -98,15 +98,15 @@ Item {
             lay([">"], { x: 10, y: 10 });
             var music = obj("music");
             music.play();
-            tryCompare(music, "playbackState", Audio.PlayingState);
+            tryCompare(music, "playbackState", Audio.PlayingState, patience);
             openBox(data.kind);
-            tryCompare(music, "playbackState", data.during);
+            tryCompare(music, "playbackState", data.during, patience);
             if (data.off)
                 scene.musicIsOn = false;
             g[data.counter] = 1;
             g.gameTick();
             compare(g[data.counter], 0);
-            tryCompare(music, "playbackState", data.off ? Audio.PausedState : Audio.PlayingState);
+            tryCompare(music, "playbackState", data.off ? Audio.PausedState : Audio.PlayingState, patience);
             scene.musicIsOn = true;
         }
 
@@ -119,11 +119,11 @@ Item {
             music.play();
             openBox(12);
             openBox(14);
-            tryCompare(music, "playbackState", Audio.PausedState);
+            tryCompare(music, "playbackState", Audio.PausedState, patience);
             g.pow_fog = 1;
             g.gameTick();
             verify(g.pow_drugs > 0);
-            tryCompare(music, "playbackState", Audio.PlayingState);
+            tryCompare(music, "playbackState", Audio.PlayingState, patience);
         }
 
         // A level end cuts fog, waves and scramble short: the music comes
@@ -144,12 +144,12 @@ Item {
             var music = obj("music");
             music.play();
             openBox(data.kind);
-            tryCompare(music, "playbackState", Audio.PausedState);
+            tryCompare(music, "playbackState", Audio.PausedState, patience);
             if (data.off)
                 scene.musicIsOn = false;
             g.levelFinished();
             verify(obj("levelComplete").visible);
-            tryCompare(music, "playbackState", data.state);
+            tryCompare(music, "playbackState", data.state, patience);
             scene.musicIsOn = true;
         }
 
@@ -170,12 +170,12 @@ Item {
             music.play();
             openBox(19);
             verify(obj("nightmareMode").running);
-            tryCompare(music, "playbackState", Audio.StoppedState);
+            tryCompare(music, "playbackState", Audio.StoppedState, patience);
             g.cansEatn = data.cans;
             g.scriptDraws(drawsFor([[21, 12]]));
             g.gameTick();
             verify(!obj("nightmareMode").running);
-            tryCompare(music, "playbackState", data.state);
+            tryCompare(music, "playbackState", data.state, patience);
             obj("gameOverPanel").visible = false;
         }
 
@@ -192,14 +192,14 @@ Item {
         function test_warp_sound_end(data) {
             var music = obj("music");
             var warp = obj("seWarp");
-            tryCompare(warp, "status", SoundEffect.Ready, 5000);
+            tryCompare(warp, "status", SoundEffect.Ready, patience);
             music.play();
-            tryCompare(music, "playbackState", Audio.PlayingState);
+            tryCompare(music, "playbackState", Audio.PlayingState, patience);
             music.pause();
             scene.musicIsOn = data.on;
             obj("gameOverPanel").visible = data.panel;
             warp.play();
-            tryCompare(warp, "playing", true);
+            tryCompare(warp, "playing", true, patience);
             // Stopping reports the end at once, and the music's state changes
             // with the call that plays it: nothing more to wait for.
             warp.stop();
@@ -222,14 +222,14 @@ Item {
         function test_application_active(data) {
             var music = obj("music");
             music.play();
-            tryCompare(music, "playbackState", Audio.PlayingState);
+            tryCompare(music, "playbackState", Audio.PlayingState, patience);
             music.pause();
             scene.musicIsOn = data.on;
             obj("heartbeat").running = data.running;
             obj("heartbeat").interval = 100000;
             compare(Qt.application.state, Qt.ApplicationActive);
             obj("applicationStateConnection").onStateChanged();
-            tryCompare(music, "playbackState", data.state);
+            tryCompare(music, "playbackState", data.state, patience);
             scene.musicIsOn = true;
         }
 
@@ -242,7 +242,7 @@ Item {
             music.play();
             g.gameTick();
             compare(g.stats.killedBy, "Health Food");
-            tryCompare(music, "playbackState", Audio.StoppedState);
+            tryCompare(music, "playbackState", Audio.StoppedState, patience);
             verify(obj("seBad01").playing);
         }
     }

@@ -60,11 +60,11 @@ Item {
             compare(g.wormExitId, -1);
             compare(g.wormTportPending, false);
             for (var r = 0; r < 2; r++) {
-                tryCompare(g.wormholies[r].hole, "scale", 0.5, 10000, "wormhole " + r);
+                tryCompare(g.wormholies[r].hole, "scale", 0.5, patience, "wormhole " + r);
                 compare(g.wormholies[r].hole.opacity, 0.5);
             }
             for (var i = 0; i < g.snakeslength[0]; i++)
-                tryCompare(g.snakes[0][i], "scale", i === 0 && invincible ? 1.3 : 1, 10000, "segment " + i);
+                tryCompare(g.snakes[0][i], "scale", i === 0 && invincible ? 1.3 : 1, patience, "segment " + i);
         }
 
         // Steers the snake by one character a move (> < ^ v, or . to keep
@@ -256,7 +256,7 @@ Item {
             compare(read(12, 1, 0, 2), ["....43...21H"]);
             compare([crossing.x, crossing.y], [9 * scene.cellWidth, 2 * scene.cellHeight]);
             compare(behind.x, from, "a one-cell step glides");
-            tryCompare(behind, "x", 5 * scene.cellWidth, 10000);
+            tryCompare(behind, "x", 5 * scene.cellWidth, patience);
         }
 
         // The head that comes out of the exit regrows at the size it went in
@@ -277,10 +277,10 @@ Item {
             var head = g.snakes[0][0];
             tick();
             tick();
-            tryCompare(head, "scale", 0, 10000);
+            tryCompare(head, "scale", 0, patience);
             compare([head.gamex, head.gamey], oldHoles[1]);
             tick();
-            tryCompare(head, "scale", data.scale, 10000);
+            tryCompare(head, "scale", data.scale, patience);
         }
     }
 }

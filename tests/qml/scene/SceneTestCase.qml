@@ -69,10 +69,6 @@ GameSceneCase {
         return game;
     }
 
-    function sameColor(actual, expected, msg) {
-        verify(Qt.colorEqual(actual, expected), (msg ? msg + ": " : "") + actual + " is not " + expected);
-    }
-
     // True once the object behind a reference has been deleted.
     function gone(item) {
         return typeof item.x === "undefined";

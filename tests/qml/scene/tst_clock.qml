@@ -28,7 +28,7 @@ Item {
             item.xChanged.connect(function() { xs.push(item.x); });
             anim.start();
             if (data.frames)
-                tryVerify(function() { return !anim.running; }, 60000, "the animation never ended");
+                tryVerify(function() { return !anim.running; }, patience, "the animation never ended");
             else
                 animate(850);
             verify(!anim.running);

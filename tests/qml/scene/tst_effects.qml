@@ -20,7 +20,7 @@ Item {
         function test_complete_data() {
             return [
                 { tag: "nightmare", anim: "nightmareMode",
-                  end: [["nightSpin", "angle", 1440], ["mainwin", "scale", 1], ["mainwin", "opacity", 1]] },
+                  end: [["nightSpin", "angle", 0], ["mainwin", "scale", 1], ["mainwin", "opacity", 1]] },
                 { tag: "shake", anim: "earthquake", end: [["mainwin", "x", 0]] },
                 { tag: "secret-exit zoom", anim: "warpAnim", end: [["mainwin", "scale", 1]] },
                 { tag: "level text", anim: "levelBurst",
@@ -68,13 +68,15 @@ Item {
 
             compare(scene.rules.stats.nightmaresSurvived, data.survived);
             compare(music.playbackState === Audio.PlayingState, data.music, "music playing");
+            compare(obj("nightSpin").angle, 0);
             music.stop();
         }
 
         // Left alone, a nightmare runs 19 s: it spins, pulses and fades, ends
-        // in its rest state and counts as survived.
+        // in its rest state, drawn without the layer, and counts as survived.
         function test_nightmare_runs_its_course() {
             var mainwin = obj("mainwin"), spin = obj("nightSpin");
+            waitForWarmUp();
             scene.musicIsOn = false;
             obj("nightmareMode").running = true;
             animate(1000);
@@ -83,11 +85,13 @@ Item {
             verify(spin.angle > 0 && spin.angle < 1440);
             animate(17900);
             verify(obj("nightmareMode").running, "over before its 19 s");
+            verify(spin.angle > 1439, "short of four turns: " + spin.angle);
             animate(200);
             verify(!obj("nightmareMode").running, "still running after its 19 s");
-            compare(spin.angle, 1440);
+            compare(spin.angle, 0);
             compare(mainwin.scale, 1);
             compare(mainwin.opacity, 1);
+            compare(mainwin.layer.enabled, false, "layer on");
             compare(scene.rules.stats.nightmaresSurvived, 1);
         }
 
@@ -244,7 +248,7 @@ Item {
         }
         function test_layer(data) {
             var mainwin = obj("mainwin");
-            tryCompare(mainwin, "framesShown", 4, 10000);
+            waitForWarmUp();
             compare(mainwin.layer.enabled, false, "on at rest");
             var i;
             for (i = 0; i < data.set.length; i++)
@@ -294,7 +298,7 @@ Item {
         function test_warm_up() {
             createScene(1920, 1080);
             var mainwin = obj("mainwin");
-            tryCompare(mainwin, "framesShown", 4, 10000);
+            waitForWarmUp();
             verify(!mainwin.warmingUp);
             verify(!mainwin.layer.enabled);
             obj("logoFadeAnim").complete();

@@ -274,7 +274,7 @@ Item {
             seg.animatedDestroy();
             verify(!gone(seg), "removed at once instead of shrinking first");
             animate(200);
-            tryVerify(function() { return gone(seg); }, 10000, "still there");
+            tryVerify(function() { return gone(seg); }, patience, "still there");
             // It shrank towards nothing and faded to half, never growing back,
             // and it was removed only once both were done.
             verify(scales.length >= 10, "did not shrink gradually: " + scales);
@@ -324,7 +324,7 @@ Item {
             wait(0);
             verify(!gone(burst), "gone before its time");
             animate(data.life / 4);
-            tryVerify(function() { return gone(burst); }, 10000, "still there");
+            tryVerify(function() { return gone(burst); }, patience, "still there");
         }
 
         // Only the variant chosen at creation plays: three copies of the
@@ -355,7 +355,7 @@ Item {
             verify(first >= lo && last <= hi && first <= hi && last >= lo, JSON.stringify(scales));
             verify((last - first) * (data.img3[1] - data.img3[0]) > 0, "wrong way: " + JSON.stringify(scales));
             animate(1100);
-            tryVerify(function() { return gone(burst); }, 10000);
+            tryVerify(function() { return gone(burst); }, patience);
         }
 
         // `reversed` only counts when given to createObject(): set afterwards it

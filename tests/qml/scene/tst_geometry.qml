@@ -319,7 +319,7 @@ Item {
             verify(picture.visible, "gone before its 2 s");
             verify(!obj("heartbeat").running);
             animate(200);
-            tryCompare(picture, "visible", false, 10000);
+            tryCompare(picture, "visible", false, patience);
             verify(obj("heartbeat").running, "the heartbeat did not start again");
             verify(scene.rules.nextTick, "no level build pending");
             obj("heartbeat").running = false;

@@ -94,7 +94,7 @@ Item {
 
             // Any change makes the next write, which stores every key.
             scene.musicIsOn = false;
-            tryVerify(function() { return savedText("musicIsOn") === "false"; }, 10000,
+            tryVerify(function() { return savedText("musicIsOn") === "false"; }, patience,
                       "musicIsOn not written");
             compare(savedText("yourname"), data.expect.playerName);
             compare(Number(savedText("musicVolume")), data.expect.musicVolume);
@@ -111,7 +111,7 @@ Item {
             scene.musicVolume = 0.3;
             scene.effectsVolume = 0.8;
 
-            tryVerify(function() { return settingsText().indexOf("yourname=Grace H") >= 0; }, 5000,
+            tryVerify(function() { return settingsText().indexOf("yourname=Grace H") >= 0; }, patience,
                       "not on disk: " + settingsText());
             var text = settingsText();
             verify(text.indexOf("musicIsOn=false") >= 0, text);

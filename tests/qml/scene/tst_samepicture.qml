@@ -2,9 +2,11 @@ import QtQuick 2.12
 import QtTest 1.12
 
 // mainwin is drawn through its layer only while an effect changes the
-// picture; at rest it is drawn straight. Every frame here, at rest or frozen
-// in the middle of an effect, must come out exactly as it does with the layer
-// kept on. GLIDEWYRM_SHOTS names a directory that receives each frame as
+// picture; at rest it is drawn straight. Each frame here, at rest or frozen in
+// the middle of an effect, is drawn again through the other path: at rest the
+// layer must change nothing an eye could see, and under an effect the picture
+// must need it. An effect's frame must also differ from the frame before it,
+// drawn straight. GLIDEWYRM_SHOTS names a directory that receives each frame as
 // TAG.png, to hold them against the frames of another build.
 Item {
     width: 1920
@@ -30,14 +32,14 @@ Item {
         function finishLevel(game) {
             game.levelFinished();
             obj("levelCompleteTimeout").running = false;
-            tryCompare(obj("gameField").children, "length", 0, 10000);
-            tryCompare(obj("leftGutter"), "opacity", 0, 10000);
+            tryCompare(obj("gameField").children, "length", 0, patience);
+            tryCompare(obj("leftGutter"), "opacity", 0, patience);
         }
 
         // The title once the start-up logo has gone, with a fixed one-liner.
         function showTitle() {
             createScene(1920, 1080);
-            tryCompare(obj("mainwin"), "framesShown", 4, 10000);
+            waitForWarmUp();
             obj("logoFadeAnim").complete();
             obj("snark").text = "Bruh";
         }
@@ -49,11 +51,13 @@ Item {
                 { tag: "wave", layered: true },
                 { tag: "tilt", layered: true },
                 { tag: "nightmare", layered: true },
+                { tag: "nightmare's spin alone", layered: true },
+                { tag: "nightmare's fade alone", layered: true },
                 { tag: "secret-exit zoom", layered: true },
                 { tag: "shake", layered: true },
                 { tag: "level complete", layered: false },
                 { tag: "level complete after a tilt", layered: false },
-                { tag: "level complete after a nightmare", layered: true }
+                { tag: "level complete after a nightmare", layered: false }
             ];
         }
         function test_frame(data) {
@@ -64,6 +68,11 @@ Item {
                 holdStill(game);
             }
             var mainwin = obj("mainwin");
+            var before = null;
+            if (data.layered) {
+                waitForRendering(scene);
+                before = grabImage(scene);
+            }
             switch (data.tag) {
             case "wave":
                 mainwin.seaAmplitude = 0.06;
@@ -87,6 +96,12 @@ Item {
                 mainwin.scale = 1.075;
                 mainwin.opacity = 0.9;
                 break;
+            case "nightmare's spin alone":
+                obj("nightSpin").angle = 540;
+                break;
+            case "nightmare's fade alone":
+                mainwin.opacity = 0.9;
+                break;
             case "secret-exit zoom":
                 mainwin.scale = 2.5;
                 break;
@@ -105,7 +120,7 @@ Item {
             case "level complete after a nightmare":
                 obj("nightmareMode").running = true;
                 finishLevel(game);
-                compare(obj("nightSpin").angle, 1440);
+                compare(obj("nightSpin").angle, 0);
                 break;
             case "level complete":
                 finishLevel(game);
@@ -118,10 +133,15 @@ Item {
             if (dir)
                 shot.save(dir + "/" + data.tag + ".png");
 
-            mainwin.alwaysLayered = true;
+            mainwin.layer.enabled = !data.layered;
             waitForRendering(scene);
-            var layered = grabImage(scene);
-            verify(shot.equals(layered), "the frame differs from the one drawn through the layer");
+            var difference = pictureDifference(shot, grabImage(scene));
+            if (data.layered) {
+                verify(difference !== "", "the frame comes out the same without the layer");
+                verify(pictureDifference(shot, before) !== "", "the effect does not show");
+            } else {
+                compare(difference, "", "the frame differs from the one drawn through the layer");
+            }
         }
     }
 }

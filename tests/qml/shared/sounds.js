@@ -11,7 +11,7 @@ function settle(testCase, scene) {
         if (String(item).indexOf("QSoundEffect(") !== 0)
             continue;
         // A busy machine loads the whole set slowly: a generous limit.
-        testCase.tryVerify(function() { return item.status !== 1; }, 30000,
+        testCase.tryVerify(function() { return item.status !== 1; }, testCase.patience,
                            item.objectName + " settles");
     }
 }
