@@ -8,6 +8,7 @@
 // and the machine's load do, so that a test sees the same values on a busy
 // machine as on an idle one; animationClock moves it on without waiting for
 // frames.
+#include "audioonly.h"
 #include "bestscores.h"
 #include "highscores.h"
 #include "sqlquerymodel.h"
@@ -106,6 +107,9 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
+        // The media players as the game's host sets them up.
+        makeMediaPlayersAudioOnly();
+
         // Without this a frame moves animations on by the wall time since the
         // last one, and a busy machine skips whole parts of their course.
         QUnifiedTimer *timer = QUnifiedTimer::instance();
