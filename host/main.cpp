@@ -1,3 +1,4 @@
+#include "audioonly.h"
 #include "bestscores.h"
 #include "highscores.h"
 #include "sqlquerymodel.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char *argv[])
 {
+    makeMediaPlayersAudioOnly();
     QGuiApplication app(argc, argv);
 
     HighScores highScores;

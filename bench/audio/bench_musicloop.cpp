@@ -6,6 +6,7 @@
 // the silence between them lasts and so how late the first downbeat comes.
 //
 //   bench_musicloop [RESTARTS]      (default 1; each takes one 87 s loop)
+#include "audioonly.h"
 #include "decoding.h"
 
 #include <QAudioDeviceInfo>
@@ -55,6 +56,7 @@ double ms(int samples) { return samples * 1000.0 / rate; }
 
 int main(int argc, char *argv[])
 {
+    makeMediaPlayersAudioOnly();
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     const int restarts = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 1;

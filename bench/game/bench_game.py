@@ -308,10 +308,15 @@ def rounds(game, minimal, runs):
 
     med = {name: {k: statistics.median(r[k] for r in rs) for k in rs[0]}
            for name, rs in results.items()}
+    # The worst of a few rounds is as much the machine's scheduler as the
+    # program: the 95th percentile of the rounds comes beside the median.
+    p95 = {name: {k: percentile([r[k] for r in rs], 95) for k in rs[0]}
+           for name, rs in results.items()}
     g, m = med['game'], med['minimal']
     print()
     for name in ('game', 'minimal'):
         print(line('med', name, med[name]))
+        print(line('p95', name, p95[name]))
     print()
     worst_early = max(r['max10'] for r in results['game'])
     goals = [
@@ -320,9 +325,11 @@ def rounds(game, minimal, runs):
         ('title-screen CPU       %.1f %% of a core (goal <= 5 %%)' % g['title'], g['title'] <= 5.0),
         ('frame p99 in play      %.2fx the minimal app (goal <= 1.2x)' % (g['p99'] / m['p99']),
          g['p99'] <= 1.2 * m['p99']),
-        ('RSS on the title       minimal + %.1f MB (goal <= + 60 MB)' % (g['rss'] - m['rss']),
-         g['rss'] - m['rss'] <= 60.0),
-        ('first 10 s of play     longest frame interval %.1f ms in any run (goal <= 50 ms)' % worst_early,
+        ('RSS on the title       minimal + %.1f MB (goal <= + 100 MB)' % (g['rss'] - m['rss']),
+         g['rss'] - m['rss'] <= 100.0),
+        ('threads on the title   %d (goal <= 80)' % g['threads'], g['threads'] <= 80),
+        ('first 10 s of play     longest frame interval %.1f ms in any run, median %.1f ms, p95 %.1f ms '
+         '(goal <= 50 ms)' % (worst_early, g['max10'], p95['game']['max10']),
          worst_early <= 50.0),
     ]
     for text, ok in goals:

@@ -49,10 +49,14 @@ int main(int argc, char *argv[])
                 step();
                 times.push_back(timer.nsecsElapsed() / 1e6);
             }
+            // The worst of a few runs is as much the scheduler's as the query's:
+            // the median and the 95th percentile come with it.
             std::sort(times.begin(), times.end());
-            out << what << ": median " << times[times.size() / 2] << " ms, worst " << times.back()
-                << " ms over " << runs << " runs (" << rows << " rows, " << players
-                << " players; goal under 100 ms)\n";
+            const double worst = times.back();
+            out << what << ", " << runs << " runs (" << rows << " rows, " << players << " players): median "
+                << times[times.size() / 2] << " ms, p95 " << times[(times.size() * 95 + 99) / 100 - 1]
+                << " ms, worst " << worst << " ms\n"
+                << (worst < 100 ? "MET " : "MISS") << " worst " << worst << " ms (goal: under 100 ms)\n";
         };
 
         report("best-scores query", [] {

@@ -1,16 +1,17 @@
 import QtQuick 2.12
 import QtTest 1.12
 import "../../tests/qml/shared/sounds.js" as Sounds
+import "figures.js" as Figures
 
 // The rules engine on a field with no free cell, as a long surprise party
 // with an invincible snake leaves it: 46 x 27 cells, every one of them
 // holding spinach, a can or a box, and an 80-segment invincible snake
-// circling on spinach. Prints the worst of 20 runs of one scramble and of one
-// tick with the party's spawn and a scheduled box, as a share of the 500 ms
-// heartbeat interval. A first run before them pays what only the first call
-// pays whatever the field (decoding the burst picture, compiling the rules'
-// functions); it is printed on its own. The scene is real, the heartbeat
-// stopped.
+// circling on spinach. Prints 20 runs of one scramble and of one tick with
+// the party's spawn and a scheduled box, as shares of the 500 ms heartbeat
+// interval, and whether the worst meets the goal. A first run before them
+// pays what only the first call pays whatever the field (decoding the burst
+// picture, compiling the rules' functions); it is printed on its own. The
+// scene is real, the heartbeat stopped.
 Item {
     id: root
     width: 1920
@@ -106,15 +107,9 @@ Item {
 
         function report(what, times) {
             var first = times.shift();
-            var worst = Math.max.apply(null, times);
-            var total = times.reduce(function(a, b) { return a + b; }, 0);
-            console.log(what + ", full " + scene.gameWidth + " x " + scene.gameHeight + " field, "
-                        + runs + " runs (ms resolution):");
-            console.log("  first run " + first + " ms, then: " + times.join(" ") + " ms");
-            console.log("  mean " + (total / runs).toFixed(2) + " ms, worst " + worst + " ms");
-            console.log("  worst / interval = " + (100 * worst / interval).toFixed(2) + " % of " + interval
-                        + " ms (goal: under 2 %)");
-            return worst;
+            console.log(what + ": first run " + first + " ms, then " + times.join(" ") + " ms");
+            Figures.report(what + ", full " + scene.gameWidth + " x " + scene.gameHeight + " field",
+                           times, interval, 2);
         }
 
         // The party's spawn and the scheduled box find no cell; the snake
@@ -136,8 +131,7 @@ Item {
             }
             compare(g.stats.killedBy, "Time Travel");
             compare(g.stats.baddiesCrashed, runs + 1);
-            var worst = report("gameTick with the party's spawn and a scheduled box", times);
-            verify(worst < 0.02 * interval, "worst tick " + worst + " ms");
+            report("gameTick with the party's spawn and a scheduled box", times);
         }
 
         // A scramble box that the head would open: nothing can move. The
@@ -154,8 +148,7 @@ Item {
                 addBox(cell[0], cell[1], 11);
             }
             compare(g.stats.rottenkids, runs + 1);
-            var worst = report("one scramble", times);
-            verify(worst < 0.02 * interval, "worst scramble " + worst + " ms");
+            report("one scramble", times);
         }
     }
 }

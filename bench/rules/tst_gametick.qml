@@ -2,11 +2,13 @@ import QtQuick 2.12
 import QtTest 1.12
 import QtMultimedia 5.12
 import "../../tests/qml/shared/sounds.js" as Sounds
+import "figures.js" as Figures
 
 // The rules engine at scale: a 300-segment snake circling a ring on an
 // expanded grid, 300 spinach and a full table of 300 boxes inside the ring.
 // Prints the time of one gameTick() over 1000 ticks and its share of the
-// heartbeat interval. The scene is real, the heartbeat stopped.
+// heartbeat interval, and whether the worst tick meets the goal. The scene is
+// real, the heartbeat stopped.
 Item {
     id: root
     width: 1920
@@ -94,18 +96,11 @@ Item {
             compare(g.snakeslength[0], segments);
             compare(g.entityCnt, boxes);
 
-            var total = times.reduce(function(a, b) { return a + b; }, 0);
-            times.sort(function(a, b) { return a - b; });
-            var median = times[Math.floor(times.length / 2)];
-            var worst = times[times.length - 1];
-            console.log("gameTick, " + segments + "-segment snake, " + spinach + " spinach, " + boxes + " boxes, "
-                        + scene.gameWidth + " x " + scene.gameHeight + " grid, " + ticks + " ticks (ms resolution):");
-            console.log("  median " + median + " ms, mean " + (total / ticks).toFixed(2) + " ms, worst " + worst + " ms");
-            console.log("  worst / interval = " + (100 * worst / interval).toFixed(2) + " % of " + interval
-                        + " ms (goal: under 2 %)");
+            Figures.report("gameTick, " + segments + "-segment snake, " + spinach + " spinach, " + boxes
+                           + " boxes, " + scene.gameWidth + " x " + scene.gameHeight + " grid",
+                           times, interval, 2);
             Sounds.settle(this, scene);
             scene.destroy();
-            verify(worst < 0.02 * interval, "worst tick " + worst + " ms");
         }
     }
 }

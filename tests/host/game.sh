@@ -14,6 +14,11 @@
 #          the snake turned is read from the screen: its tongue sits at the
 #          front edge of the head's cell. SCREENCOLOUR is the program that
 #          reads the screen.
+#   sinks  once the title shows, the media players are built, and no element
+#          that GStreamer built for the game is a video sink, as its own log
+#          of the elements it makes tells; but for a sink named in
+#          QT_GSTREAMER_WINDOW_VIDEOSINK: whoever starts the game may still
+#          choose one. SCREENCOLOUR tells when the title shows.
 # In every case the scene must not print a single warning.
 #
 # Nothing here waits a fixed time for the game to get somewhere: each wait is
@@ -21,7 +26,7 @@
 # presses need no pause between them: X hands them over in order, and each is
 # handled in full before the next.
 #
-#   tests/host/game.sh GAME smoke|play|exit|pointer [SCREENCOLOUR]
+#   tests/host/game.sh GAME smoke|play|exit|pointer|sinks [SCREENCOLOUR]
 set -u
 game=$1
 what=$2
@@ -42,6 +47,10 @@ until_true() {
     "$@"
 }
 
+gst_log=$PWD/gst.log
+if [ "$what" = sinks ]; then
+    export GST_DEBUG=GST_ELEMENT_FACTORY:4 GST_DEBUG_NO_COLOR=1 GST_DEBUG_FILE=$gst_log
+fi
 "$game" >"$log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null' EXIT
@@ -57,6 +66,11 @@ until_true 120 find_window
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
 until_true 60 active || fail "the game window never got the focus"
+
+# A menu button's light grey fills most of its box while it shows: Resume
+# while paused, Exit on the title.
+grey_at() { [ "$("$colour" "$@" D3D3D3 3 | cut -d' ' -f1)" -gt 5000 ]; }
+title_shown() { grey_at 650 779 191 71; }
 
 case $what in
 smoke)
@@ -91,11 +105,7 @@ pointer)
     PLAY="960 814"; OPTIONS="960 909"; CONTROLS="960 252"; EXIT_OPTIONS="960 698"
     EXIT_HELP="960 1022"; PAUSE="1885 1045"; RESUME="960 684"; CONTINUE="960 786"; YOU_DIED="960 340"
     click() { xdotool mousemove $1 $2 click 1; }
-    # A menu button's light grey fills most of its box while it shows: Resume
-    # while paused, Exit on the title.
-    grey_at() { [ "$("$colour" "$@" D3D3D3 3 | cut -d' ' -f1)" -gt 5000 ]; }
     paused() { grey_at 822 648 276 72; }
-    title_shown() { grey_at 650 779 191 71; }
     # Reads the first eight columns of the top five rows. The tongue's centre
     # lies 0.4 of a cell ahead of the head's centre, on the grid of 83-pixel
     # cells that starts at (47, 0.5).
@@ -228,6 +238,20 @@ TABLE
     [ "$(named)" = 1 ] || fail "name: Return renamed $(named) rows"
     stored_once || fail "name: stored again: $(cat "$conf")"
     echo "ok: name"
+    ;;
+sinks)
+    [ -x "$colour" ] || fail "no screen reader given"
+    # The scene, and with it every player, is built before its first frame.
+    until_true 120 title_shown || fail "the title never showed"
+    built=$(sed -n 's/.* creating element "\([^"]*\)".*/\1/p' "$gst_log" | sort -u)
+    echo "$built" | grep -qx playbin || fail "no media player built; elements: $built"
+    video_sinks=$(for element in $built; do
+        env -u GST_DEBUG -u GST_DEBUG_FILE gst-inspect-1.0 "$element" 2>/dev/null |
+            awk -v e="$element" '/Klass/ && /Sink/ && /Video/ { print e }'
+    done)
+    wanted=${QT_GSTREAMER_WINDOW_VIDEOSINK:-}
+    [ "$video_sinks" = "$wanted" ] || fail "video sinks built: '$video_sinks', wanted: '$wanted'"
+    echo "elements built: $(echo $built)"
     ;;
 *)
     fail "unknown check: $what"

@@ -10,6 +10,7 @@
 // and the machine's load do, so that a test sees the same values on a busy
 // machine as on an idle one; animationClock moves it on without waiting for
 // frames.
+#include "audioonly.h"
 #include "bestscores.h"
 #include "highscores.h"
 #include "sqlquerymodel.h"
@@ -149,6 +150,9 @@ public:
 public slots:
     void applicationAvailable()
     {
+        // The media players as the game's host sets them up.
+        makeMediaPlayersAudioOnly();
+
         QCoreApplication::setOrganizationName(QStringLiteral("mossfenworks"));
         QCoreApplication::setOrganizationDomain(QStringLiteral("com"));
         QCoreApplication::setApplicationName(QStringLiteral("glidewyrm"));
