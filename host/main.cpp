@@ -2,6 +2,7 @@
 #include "bestscores.h"
 #include "highscores.h"
 #include "sqlquerymodel.h"
+#include "windowcolour.h"
 
 #include <QColor>
 #include <QDebug>
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
     // size lays the scene out twice, and the score text's springy size
     // animation can then settle on the small size.
     view.setGeometry(view.screen()->geometry());
+    setWindowSystemColour(view, view.color());
     view.showFullScreen();
 
     QObject::connect(view.engine(), &QQmlEngine::quit, &app, &QGuiApplication::quit);

@@ -1,7 +1,7 @@
 import QtQuick 2.12
 
 // The menu button. Each instance sets its width and defines handleButton().
-// The pointer entering the button gives it the focus, so the mouse and the
+// The pointer moving into the button gives it the focus, so the mouse and the
 // keys always agree on which button Return would press; a click, Return or
 // Enter presses it. Every other key goes on to the items around it.
 Rectangle {
@@ -29,10 +29,23 @@ Rectangle {
         font.bold: true
         font.pixelSize: Math.round(button.height / 2)
     }
+    // The toolkit reports the pointer entering also when the button appears
+    // under a pointer at rest (at start-up, or as a panel opens), and that
+    // must not take the focus from the button the scene chose: only a pointer
+    // seen somewhere else before does.
     MouseArea {
+        function meetPointer() {
+            var at = mapToItem(gameRect, mouseX, mouseY);
+            var seen = gameRect.pointerSeenAt;
+            if (seen !== null && (Math.abs(at.x - seen.x) >= 0.5 || Math.abs(at.y - seen.y) >= 0.5))
+                button.focus = true;
+            gameRect.pointerSeenAt = at;
+        }
+
         anchors.fill: parent
         hoverEnabled: true
-        onEntered: button.focus = true
+        onEntered: meetPointer()
+        onPositionChanged: meetPointer()
         onClicked: button.handleButton()
     }
 }

@@ -33,6 +33,11 @@ Rectangle {
     property real gutterOpacity: 0
     property bool helpHasBeenSeen: false
     property bool helpFromPlay: false
+    // Where the pointer was last seen, in this item's coordinates; null until
+    // it has been seen at all. A menu button holds it against where it meets
+    // the pointer, to tell a pointer that moved onto it from one at rest that
+    // the button has appeared under.
+    property var pointerSeenAt: null
 
     width: 1920
     height: 1080
@@ -82,9 +87,13 @@ Rectangle {
 
     // Under mainwin: a tap that nothing inside takes steers by the window's
     // diagonals, read in window coordinates that no screen effect changes.
+    // It also follows the pointer wherever no button lies under it.
     MouseArea {
         id: gameplayMouse
         anchors.fill: parent
+        hoverEnabled: true
+        onEntered: gameRect.pointerSeenAt = Qt.point(mouseX, mouseY)
+        onPositionChanged: gameRect.pointerSeenAt = Qt.point(mouse.x, mouse.y)
         onClicked: Game.keyPressed(ScreenPad.getDirection(gameRect, mouse.x, mouse.y))
     }
 
@@ -725,21 +734,6 @@ Rectangle {
                 KeyNavigation.left: gameStatsView
                 KeyNavigation.right: highScoreView
                 KeyNavigation.up: playerNameFld
-            }
-            // Lies over the panel's texts and lists, watching presses and
-            // passing each one on to whatever is under it. A press anywhere
-            // but in the name field hands the focus to Continue, as the
-            // pointer entering Continue does, and the field losing it
-            // finishes the edit.
-            MouseArea {
-                objectName: "gameOverPress"
-                anchors.fill: parent
-
-                onPressed: {
-                    if (playerNameFld.activeFocus && !playerNameFld.contains(mapToItem(playerNameFld, mouse.x, mouse.y)))
-                        gameOverExit.focus = true;
-                    mouse.accepted = false;
-                }
             }
         }
         Rectangle {
@@ -1590,6 +1584,22 @@ Rectangle {
                 else if (musicIsOn && heartbeat.running)
                     music.play();
             }
+        }
+    }
+
+    // Lies over everything while the name field has the focus, watching
+    // presses and passing each one on to whatever is under it. A press
+    // anywhere but in the field hands the focus to Continue, as the pointer
+    // entering Continue does, and the field losing it finishes the edit.
+    MouseArea {
+        objectName: "nameEditPress"
+        anchors.fill: parent
+        enabled: playerNameFld.activeFocus
+
+        onPressed: {
+            if (!playerNameFld.contains(mapToItem(playerNameFld, mouse.x, mouse.y)))
+                gameOverExit.focus = true;
+            mouse.accepted = false;
         }
     }
 }

@@ -19,6 +19,9 @@
 #          of the elements it makes tells; but for a sink named in
 #          QT_GSTREAMER_WINDOW_VIDEOSINK: whoever starts the game may still
 #          choose one. SCREENCOLOUR tells when the title shows.
+#   focus  the game starts with the pointer resting over Exit: Play! keeps
+#          the focus; the pointer moving then gives it to the button under
+#          it, Exit and then Credits. The focused button's border is green.
 # In every case the scene must not print a single warning.
 #
 # Nothing here waits a fixed time for the game to get somewhere: each wait is
@@ -26,7 +29,7 @@
 # presses need no pause between them: X hands them over in order, and each is
 # handled in full before the next.
 #
-#   tests/host/game.sh GAME smoke|play|exit|pointer|sinks [SCREENCOLOUR]
+#   tests/host/game.sh GAME smoke|play|exit|pointer|sinks|focus [SCREENCOLOUR]
 set -u
 game=$1
 what=$2
@@ -51,6 +54,8 @@ gst_log=$PWD/gst.log
 if [ "$what" = sinks ]; then
     export GST_DEBUG=GST_ELEMENT_FACTORY:4 GST_DEBUG_NO_COLOR=1 GST_DEBUG_FILE=$gst_log
 fi
+# Over Exit, where the button will appear under the pointer.
+[ "$what" = focus ] && xdotool mousemove 745 814
 "$game" >"$log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null' EXIT
@@ -252,6 +257,34 @@ sinks)
     wanted=${QT_GSTREAMER_WINDOW_VIDEOSINK:-}
     [ "$video_sinks" = "$wanted" ] || fail "video sinks built: '$video_sinks', wanted: '$wanted'"
     echo "elements built: $(echo $built)"
+    ;;
+focus)
+    [ -x "$colour" ] || fail "no screen reader given"
+    # The boxes of three buttons of the title on the 1920 x 1080 screen.
+    EXIT_BOX="650 779 191 71"; PLAY_BOX="865 779 191 71"; CREDITS_BOX="1097 779 191 71"
+    count_of() { "$colour" $1 $2 $3 $4 "$5" "$6" | cut -d' ' -f1; }
+    green() { [ "$(count_of $1 $2 $3 $4 008000 40)" -gt 500 ]; }
+    # Only the named one of the three has a green border.
+    focused_is() {
+        local box
+        for box in EXIT PLAY CREDITS; do
+            local rect=${box}_BOX
+            if [ $box = "$1" ]; then green ${!rect} || return 1; else green ${!rect} && return 1; fi
+        done
+        return 0
+    }
+    until_true 120 title_shown || fail "the title never showed"
+    [ "$(xdotool getmouselocation --shell | grep -E '^(X|Y)=' | tr '\n' ' ')" = "X=745 Y=814 " ] || \
+        fail "the pointer is not resting over Exit: $(xdotool getmouselocation)"
+    focused_is PLAY || fail "resting: Play! lost the focus (green: Exit $(count_of $EXIT_BOX 008000 40)," \
+        "Play! $(count_of $PLAY_BOX 008000 40))"
+    echo "ok: a pointer resting over Exit leaves Play! focused"
+    xdotool mousemove 750 816
+    until_true 60 focused_is EXIT || fail "moving over Exit did not give it the focus"
+    echo "ok: moving over Exit gives it the focus"
+    xdotool mousemove 960 100 mousemove 1192 814
+    until_true 60 focused_is CREDITS || fail "moving onto Credits did not give it the focus"
+    echo "ok: moving onto Credits gives it the focus"
     ;;
 *)
     fail "unknown check: $what"

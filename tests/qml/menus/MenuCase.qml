@@ -11,17 +11,19 @@ GameSceneCase {
 
     // Loads "qrc:/res/main.qml" at the given size with the given saved
     // preferences (music off unless a test asks for it, so that nothing
-    // plays over the tests by accident).
-    function loadScene(w, h, saved) {
+    // plays over the tests by accident), the pointer resting at (1, 1) or at
+    // the given point of the window as the scene appears.
+    function loadScene(w, h, saved, pointer) {
         var prefs = { yourname: "Menu Tester", musicIsOn: false, musicVolume: 0.7, effectsVolume: 0.7 };
         for (var key in saved)
             prefs[key] = saved[key];
         for (key in prefs)
             store.setValue(key, prefs[key]);
         store.sync();
-        // A pointer left over a button by the previous test would give that
-        // button the focus as soon as the scene is under it.
-        mouseMove(menuCase.parent, 1, 1);
+        // Where the previous test left it, the pointer could rest over a
+        // button; and with the pointer at a known place, a test's first move
+        // onto a button is a move.
+        mouseMove(menuCase.parent, pointer ? pointer.x : 1, pointer ? pointer.y : 1);
         return createScene(w, h);
     }
 

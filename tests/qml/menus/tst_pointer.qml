@@ -165,9 +165,12 @@ Item {
             compare(g.stats.turnsMade, 0, "the pause button steered");
         }
 
-        // A game lost with 2000 points, with the name field being edited.
-        function editName(name) {
+        // A game lost with 2000 points, with the name field being edited;
+        // with the arrow pad shown if asked.
+        function editName(name, pad) {
             loadTitle(1920, 1080);
+            if (pad)
+                obj("controls").handleButton();
             highScores.wipeLocalScores();
             highScores.saveLocalScore("Ann", 5000);
             hsModel.refresh();
@@ -190,25 +193,39 @@ Item {
             return n;
         }
 
-        // A click anywhere else on the panel finishes the edit once: the name
-        // is stored and this game's score renamed, and Continue has the
-        // focus. Return then presses Continue and renames nothing again.
+        // A click anywhere else on the screen, on the panel or off it,
+        // finishes the edit once: the name is stored and this game's score
+        // renamed, and Continue has the focus. A second click finishes
+        // nothing again, and Return then presses Continue and renames nothing
+        // again either. The panel spans 432..1488 by 243..837 of the window.
         function test_name_click_elsewhere_data() {
             return [
                 { tag: "on You Died!", on: "inspirationalMessage" },
                 { tag: "on the final score", on: "finalScore" },
                 { tag: "on the statistics", on: "gameStatsView" },
                 { tag: "on the best scores", on: "highScoreView" },
-                { tag: "on the bare panel", on: "gameOverPanel", x: 40, y: 40 }
+                { tag: "on the bare panel", on: "gameOverPanel", x: 40, y: 40 },
+                { tag: "top left corner", on: "window", x: 0, y: 0 },
+                { tag: "bottom right corner", on: "window", x: 1919, y: 1079 },
+                { tag: "left of the panel", on: "window", x: 200, y: 540 },
+                { tag: "above the panel", on: "window", x: 960, y: 120 },
+                { tag: "right of the panel", on: "window", x: 1700, y: 700 },
+                { tag: "below the panel", on: "window", x: 960, y: 1000 },
+                { tag: "where the pause button was", on: "window", x: 1885, y: 1045 },
+                { tag: "on the arrow pad", pad: true, on: "arrow3" },
+                { tag: "beside the arrow pad", pad: true, on: "window", x: 250, y: 960 }
             ];
         }
         function test_name_click_elsewhere(data) {
-            editName("Pointer Pal");
-            var target = obj(data.on);
-            if (data.x !== undefined)
-                mouseClick(target, data.x, data.y);
+            editName("Pointer Pal", data.pad === true);
+            compare(obj("arrowpad").visible, data.pad === true);
+            var turns = g.stats.turnsMade;
+            if (data.on === "window")
+                mouseClick(scene, data.x, data.y);
+            else if (data.x !== undefined)
+                mouseClick(obj(data.on), data.x, data.y);
             else
-                mouseClick(target);
+                mouseClick(obj(data.on));
             compare(focused(), "gameOverExit");
             compare(scene.playerName, "Pointer Pal");
             compare(updates.count, 1);
@@ -217,6 +234,12 @@ Item {
             tryVerify(function() { return settingsText().indexOf("yourname=Pointer Pal\n") >= 0; }, patience,
                       settingsText());
             compare(shown(), "gameOverPanel");
+            compare(g.stats.turnsMade, turns, "the click steered");
+
+            mouseClick(scene, 1800, 150);
+            mouseClick(obj("inspirationalMessage"));
+            compare(focused(), "gameOverExit");
+            compare(updates.count, 1, "a later click renamed the score again");
 
             keyClick(Qt.Key_Return);
             compare(shown(), "mainPanel");

@@ -225,6 +225,51 @@ Item {
             sameColor(b.border.color, "white");
         }
 
+        // A button that appears under a pointer at rest leaves the focus
+        // where the scene put it: on Play! at start-up, on Options when the
+        // options panel closes. The pointer moving then gives it the focus.
+        // The points are the buttons' centres on a 1920 x 1080 window;
+        // the options panel's column ends above them.
+        function test_pointer_at_rest_data() {
+            return [
+                { tag: "start-up, over Exit", name: "exitbutton", x: 745, y: 814, focus: "playbutton" },
+                { tag: "start-up, over Credits", name: "creditsButton", x: 1192, y: 814, focus: "playbutton" },
+                { tag: "start-up, over How to play", name: "helpbutton", x: 960, y: 1003, focus: "playbutton" },
+                { tag: "options closed, over Exit", name: "exitbutton", x: 745, y: 814, focus: "options",
+                  from: "options" },
+                { tag: "options closed, over Credits", name: "creditsButton", x: 1192, y: 814, focus: "options",
+                  from: "options" }
+            ];
+        }
+        function test_pointer_at_rest(data) {
+            if (data.from === undefined) {
+                loadScene(1920, 1080, {}, { x: data.x, y: data.y });
+            } else {
+                loadTitle(1920, 1080);
+                obj(data.from).handleButton();
+                compare(shown(), "optionsPanel");
+                mouseMove(scene, data.x, data.y);
+                waitForRendering(scene);
+                keyClick(Qt.Key_Return);
+                compare(shown(), "mainPanel");
+            }
+            var b = obj(data.name);
+            var local = b.mapFromItem(scene, data.x, data.y);
+            verify(b.contains(local), data.name + " is not under the pointer");
+            // The toolkit tells the button that the pointer is over it once
+            // a frame is drawn.
+            var area = null;
+            for (var i = 0; i < b.children.length; i++)
+                if (b.children[i].hoverEnabled === true)
+                    area = b.children[i];
+            verify(area !== null);
+            tryCompare(area, "containsMouse", true, 10000);
+            compare(focused(), data.focus);
+            mouseMove(scene, data.x + 3, data.y + 1);
+            tryCompare(b, "activeFocus", true, 10000);
+            compare(focused(), data.name);
+        }
+
         // Exit asks the engine to quit at once, from the title, with no
         // question asked: nothing else changes on screen.
         function test_exit_data() {
