@@ -23,7 +23,7 @@ process, and prints per run:
            all the time, shows how much that is)
   start50/start95/startmax
            median, p95 and longest frame interval in the first 8 s of play,
-           from its first frame
+           from its first frame, or up to the first game over
 
 Frames are read from the scene graph's own timing log (QSG_RENDER_TIMING=1)
 with a monotonic time stamp on every line, the clock this script reads too;
@@ -55,6 +55,9 @@ TITLE_AT = 5.0
 TITLE_FOR = 10.0
 PLAY_FOR = 20.0
 PLAY_START_FOR = 8.0
+# A game over is written to the score table, which the player polls every
+# 0.1 s; a margin on top.
+GAME_OVER_SEEN_WITHIN = 0.3
 # The opening logo fades for 2.5 s from the first frame; a margin on top.
 LOGO_FADE = 3.5
 
@@ -126,6 +129,8 @@ class Player:
         self.heading = 'right'
         self.rows = scores_saved() if game else None
         self.games_over = 0
+        # When the first game over was seen, at most a poll after it.
+        self.first_over = None
 
     def start(self):
         """Returns when the key that starts the game went out."""
@@ -142,6 +147,8 @@ class Player:
         rows = scores_saved()
         if rows is None or self.rows is None or rows <= self.rows:
             return False
+        if self.first_over is None:
+            self.first_over = now()
         self.rows = rows
         self.games_over += 1
         return True
@@ -165,7 +172,10 @@ class Player:
 
     def game_ended_soon(self):
         rows = scores_saved()
-        return rows is not None and self.rows is not None and rows > self.rows
+        ended = rows is not None and self.rows is not None and rows > self.rows
+        if ended and self.first_over is None:
+            self.first_over = now()
+        return ended
 
 
 def frames(log_path):
@@ -271,7 +281,7 @@ def measure(name, program, game, seed):
     first = (drawn[0] - start) * 1000.0 if drawn else float('nan')
     in_play = [t for t, _ in stamps if play_start <= t <= play_end]
     gaps = [(b - a) * 1000.0 for a, b in zip(in_play, in_play[1:])]
-    opening = play_start_figures(stamps, start_key)
+    opening = play_start_figures(stamps, start_key, player.first_over)
     return {
         'first': first, 'rss': rss, 'rss_play': rss_play, 'threads': threads,
         'title': title_cpu, 'play': play_cpu,
@@ -282,14 +292,19 @@ def measure(name, program, game, seed):
     }
 
 
-def play_start_figures(stamps, pressed):
+def play_start_figures(stamps, pressed, over=None):
     """The wait from the key that starts a game to its first frame, and the
-    frame intervals in the first seconds of play after it, in ms."""
+    frame intervals in the first seconds of play after it, in ms. The game
+    over panel soon stands still and waits for a key, so the intervals stop
+    where a game over was seen, less the time a poll can take to see it."""
     after = [t for t, _ in stamps if t >= pressed]
     if not after:
         return {'start': float('nan'), 'p50': float('nan'), 'p95': float('nan'), 'max': float('nan')}
     first = after[0]
-    shown = [t for t in after if t <= first + PLAY_START_FOR]
+    end = first + PLAY_START_FOR
+    if over is not None:
+        end = min(end, over - GAME_OVER_SEEN_WITHIN)
+    shown = [t for t in after if t <= end]
     gaps = [(b - a) * 1000.0 for a, b in zip(shown, shown[1:])]
     return {'start': (first - pressed) * 1000.0, 'p50': percentile(gaps, 50),
             'p95': percentile(gaps, 95), 'max': max(gaps) if gaps else float('nan')}
