@@ -117,6 +117,41 @@ Rectangle {
         buttonBKey: Qt.Key_P
     }
 
+    // Under mainwin, which hides it: while the start-up logo shows over the
+    // title, one of each thing that stands on the field is drawn straight to
+    // the window, as in play, each can's picture once. The software renderer
+    // builds its code for the mipmapped pictures, their smoothing and the
+    // smoke on first use, which would otherwise stall the first frames of
+    // play. Not before the first frame, which must not wait for it, and not
+    // once a game runs, whose effects can uncover the window.
+    Loader {
+        objectName: "fieldWarmUp"
+        active: mainwin.framesShown > 0 && logoFadeAnim.running && mainPanel.visible
+        sourceComponent: Row {
+            Goodies { draw: 0 }
+            Goodies { draw: 1 }
+            Baddies {}
+            Snake {
+                isHead: true
+                isInvincible: true
+            }
+            Wormholes {}
+            GameEntity {}
+        }
+    }
+    // The pictures of the field, decoded once the first frame is out and kept
+    // with their textures, so that building a level does not wait for them.
+    Repeater {
+        objectName: "pictureKeep"
+        model: mainwin.framesShown > 0 ? ["toxicwaste1", "toxicwaste6", "spinach2", "Wormhole", "mystery",
+                                          "body1", "face1", "super_body", "super_head"] : []
+
+        Image {
+            source: "gfx/" + modelData + ".png"
+            visible: false
+        }
+    }
+
     // Everything visible, drawn through one layer so that the screen effects
     // act on all of it at once. Its x stays free: the combo-break shake
     // animates it, and an anchored x would ignore the animation.

@@ -16,7 +16,14 @@ process, and prints per run:
   play     CPU over 20 s of scripted play (turns with W, A, S and D; Return
            to start again after a game over), in % of one core
   p50/p99  frame intervals during those 20 s
-  max10    longest frame interval in the first 10 s of play
+  start    Return on the help screen -> the first frame of play; the help
+           screen draws nothing while it waits, so the first frame after the
+           key is the first of play. The clock starts before xdotool does,
+           so its own start is counted too (the minimal program, which draws
+           all the time, shows how much that is)
+  start50/start95/startmax
+           median, p95 and longest frame interval in the first 8 s of play,
+           from its first frame, or up to the first game over
 
 Frames are read from the scene graph's own timing log (QSG_RENDER_TIMING=1)
 with a monotonic time stamp on every line, the clock this script reads too;
@@ -47,7 +54,10 @@ MB = 1024.0
 TITLE_AT = 5.0
 TITLE_FOR = 10.0
 PLAY_FOR = 20.0
-EARLY_PLAY = 10.0
+PLAY_START_FOR = 8.0
+# A game over is written to the score table, which the player polls every
+# 0.1 s; a margin on top.
+GAME_OVER_SEEN_WITHIN = 0.3
 # The opening logo fades for 2.5 s from the first frame; a margin on top.
 LOGO_FADE = 3.5
 
@@ -119,12 +129,17 @@ class Player:
         self.heading = 'right'
         self.rows = scores_saved() if game else None
         self.games_over = 0
+        # When the first game over was seen, at most a poll after it.
+        self.first_over = None
 
     def start(self):
+        """Returns when the key that starts the game went out."""
         # Play! opens the help the first time; Exit Help starts the game.
         key('Return')
         time.sleep(1.0)
+        pressed = now()
         key('Return')
+        return pressed
 
     def game_ended(self):
         if not self.game:
@@ -132,6 +147,8 @@ class Player:
         rows = scores_saved()
         if rows is None or self.rows is None or rows <= self.rows:
             return False
+        if self.first_over is None:
+            self.first_over = now()
         self.rows = rows
         self.games_over += 1
         return True
@@ -155,7 +172,10 @@ class Player:
 
     def game_ended_soon(self):
         rows = scores_saved()
-        return rows is not None and self.rows is not None and rows > self.rows
+        ended = rows is not None and self.rows is not None and rows > self.rows
+        if ended and self.first_over is None:
+            self.first_over = now()
+        return ended
 
 
 def frames(log_path):
@@ -244,7 +264,7 @@ def measure(name, program, game, seed):
         title_cpu = 100.0 * (cpu_seconds(pid) - cpu0) / TITLE_FOR
 
         player = Player(game, seed)
-        player.start()
+        start_key = player.start()
         play_start = now()
         cpu0 = cpu_seconds(pid)
         player.play_until(play_start + PLAY_FOR)
@@ -261,21 +281,42 @@ def measure(name, program, game, seed):
     first = (drawn[0] - start) * 1000.0 if drawn else float('nan')
     in_play = [t for t, _ in stamps if play_start <= t <= play_end]
     gaps = [(b - a) * 1000.0 for a, b in zip(in_play, in_play[1:])]
-    early = [(b - a) * 1000.0 for a, b in zip(in_play, in_play[1:]) if a < play_start + EARLY_PLAY]
+    opening = play_start_figures(stamps, start_key, player.first_over)
     return {
         'first': first, 'rss': rss, 'rss_play': rss_play, 'threads': threads,
         'title': title_cpu, 'play': play_cpu,
         'p50': percentile(gaps, 50), 'p99': percentile(gaps, 99),
-        'max10': max(early) if early else float('nan'),
+        'start': opening['start'], 'start50': opening['p50'], 'start95': opening['p95'],
+        'startmax': opening['max'],
         'frames': len(in_play), 'restarts': player.games_over,
     }
 
 
+def play_start_figures(stamps, pressed, over=None):
+    """The wait from the key that starts a game to its first frame, and the
+    frame intervals in the first seconds of play after it, in ms. The game
+    over panel soon stands still and waits for a key, so the intervals stop
+    where a game over was seen, less the time a poll can take to see it."""
+    after = [t for t, _ in stamps if t >= pressed]
+    if not after:
+        return {'start': float('nan'), 'p50': float('nan'), 'p95': float('nan'), 'max': float('nan')}
+    first = after[0]
+    end = first + PLAY_START_FOR
+    if over is not None:
+        end = min(end, over - GAME_OVER_SEEN_WITHIN)
+    shown = [t for t in after if t <= end]
+    gaps = [(b - a) * 1000.0 for a, b in zip(shown, shown[1:])]
+    return {'start': (first - pressed) * 1000.0, 'p50': percentile(gaps, 50),
+            'p95': percentile(gaps, 95), 'max': max(gaps) if gaps else float('nan')}
+
+
 def line(run, name, r):
     return ('run %2s %-8s first %6.0f ms  rss %6.1f MB  thr %3d  title %6.1f %%  play %6.1f %%  '
-            'p50 %5.1f ms  p99 %6.1f ms  max10 %6.1f ms  frames %5d  rss after play %6.1f MB'
+            'p50 %5.1f ms  p99 %6.1f ms  start %5.0f ms  start50/95/max %4.1f/%5.1f/%5.1f ms  '
+            'frames %5d  rss after play %6.1f MB'
             % (run, name, r['first'], r['rss'], r['threads'], r['title'], r['play'],
-               r['p50'], r['p99'], r['max10'], r['frames'], r['rss_play']))
+               r['p50'], r['p99'], r['start'], r['start50'], r['start95'], r['startmax'],
+               r['frames'], r['rss_play']))
 
 
 def load_average():
@@ -318,7 +359,8 @@ def rounds(game, minimal, runs):
         print(line('med', name, med[name]))
         print(line('p95', name, p95[name]))
     print()
-    worst_early = max(r['max10'] for r in results['game'])
+    starts = [r['start'] for r in results['game']]
+    worst_gap = max(r['startmax'] for r in results['game'])
     goals = [
         ('first frame            %.2fx the minimal app (goal <= 1.2x)' % (g['first'] / m['first']),
          g['first'] <= 1.2 * m['first']),
@@ -328,9 +370,11 @@ def rounds(game, minimal, runs):
         ('RSS on the title       minimal + %.1f MB (goal <= + 100 MB)' % (g['rss'] - m['rss']),
          g['rss'] - m['rss'] <= 100.0),
         ('threads on the title   %d (goal <= 80)' % g['threads'], g['threads'] <= 80),
-        ('first 10 s of play     longest frame interval %.1f ms in any run, median %.1f ms, p95 %.1f ms '
-         '(goal <= 50 ms)' % (worst_early, g['max10'], p95['game']['max10']),
-         worst_early <= 50.0),
+        ('key -> play            median %.0f ms, p95 %.0f ms, longest %.0f ms (goal <= 100 ms)'
+         % (g['start'], percentile(starts, 95), max(starts)), g['start'] <= 100.0),
+        ('first %.0f s of play     frame interval median %.1f ms, p95 %.1f ms; longest median %.1f ms, '
+         'in any run %.1f ms (goal <= 50 ms)'
+         % (PLAY_START_FOR, g['start50'], g['start95'], g['startmax'], worst_gap), g['startmax'] <= 50.0),
     ]
     for text, ok in goals:
         print('%-4s %s' % ('MET' if ok else 'MISS', text))

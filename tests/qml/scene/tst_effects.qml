@@ -311,6 +311,38 @@ Item {
             verify(grabImage(scene).equals(title), "the warm-up frame differs from the title");
         }
 
+        // While the logo shows over the title, one of each thing on the field
+        // is drawn under mainwin, which hides it; it goes with the logo, or
+        // as soon as the title does, and the field's pictures stay decoded.
+        function test_field_warm_up() {
+            createScene(1920, 1080);
+            var mainwin = obj("mainwin"), warmUp = obj("fieldWarmUp"), kept = obj("pictureKeep");
+            tryCompare(warmUp, "status", Loader.Ready, 10000);
+            compare(warmUp.item.children.length, 6);
+            obj("mainPanel").visible = false;
+            verify(!warmUp.active, "the warm-up goes on under a game");
+            obj("mainPanel").visible = true;
+            verify(warmUp.active);
+            obj("logoFadeAnim").complete();
+            verify(!warmUp.active, "the warm-up outlasts the logo");
+            compare(kept.count, 9);
+            for (var i = 0; i < kept.count; i++)
+                compare(kept.itemAt(i).status, Image.Ready, kept.itemAt(i).source);
+
+            waitForRendering(scene);
+            var title = grabImage(scene);
+            mainwin.visible = false;
+            waitForRendering(scene);
+            var bare = grabImage(scene);
+            warmUp.active = true;
+            tryCompare(warmUp, "status", Loader.Ready, 10000);
+            waitForRendering(scene);
+            verify(!grabImage(scene).equals(bare), "the warm-up draws nothing");
+            mainwin.visible = true;
+            waitForRendering(scene);
+            verify(grabImage(scene).equals(title), "the warm-up shows through the title");
+        }
+
         // ---- the wave, measured on a rendered frame
 
         // The column u of the output that shows the picture's column u0:
