@@ -65,6 +65,8 @@ GameSceneCase {
             verify(!game.entities[i].running);
         compare(game.snakes[0][0].x, 2 * scene.cellWidth);
         compare(obj("leftGutter").opacity, 0.75);
+        // and the first frames, drawn through the layer, are past
+        waitForWarmUp();
         waitForRendering(scene);
         return game;
     }
