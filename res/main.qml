@@ -162,13 +162,13 @@ Rectangle {
         property real seaAmplitude: 0
         // The tilt, in degrees.
         property alias angle: mindwarp.angle
-        // Frames shown, counted up to warmUpFrames. After the first, under the
-        // start-up logo, the scene is drawn through the layer for a while, so that the
-        // layer's first use, with the compiling of the wave's shader, falls
-        // there rather than on the first frame of play. The count comes from
-        // the render thread after the fact and two frames can be counted at
-        // once, so the warm-up lasts for three counts, to be sure that it is
-        // drawn.
+        // Frames shown, counted up to warmUpFrames. After the first, under
+        // the start-up logo, the scene is drawn through the layer for a while,
+        // so that the layer's first use, with the compiling of the wave's
+        // shader, falls there rather than on the first frame of play. The
+        // count comes from the render thread after the fact and two frames can
+        // be counted at once, so the warm-up lasts for three counts, to be
+        // sure that it is drawn.
         property int framesShown: 0
         readonly property int warmUpFrames: 4
         readonly property bool warmingUp: framesShown > 0 && framesShown < warmUpFrames
