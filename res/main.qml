@@ -1438,10 +1438,17 @@ Rectangle {
 
         // ---- sound: the music and the sound-effect items go right here
         // music and sound effects
+        //
+        // A streamed sound loads when it first plays, not with the scene: a
+        // player loaded ahead waits paused with its sound-server stream open,
+        // and that stream's clock runs on while it waits (GStreamer's
+        // PulseAudio sink), so its first play would start after as much
+        // silence as it had waited, long past an effect's moment.
         Audio {
             id: music
             objectName: "music"
             source: "audio/Road Trip.mp3"
+            autoLoad: false
             volume: musicVolume
             loops: Audio.Infinite
             audioRole: Audio.GameRole
@@ -1450,36 +1457,42 @@ Rectangle {
             id: seFunny
             objectName: "seFunny"
             source: "audio/SEfunny.mp3"
+            autoLoad: false
             volume: effectsVolume
         }
         Audio {
             id: seSpooky
             objectName: "seSpooky"
             source: "audio/SEspooky.mp3"
+            autoLoad: false
             volume: effectsVolume
         }
         Audio {
             id: seScissors
             objectName: "seScissors"
             source: "audio/SEScissors.mp3"
+            autoLoad: false
             volume: effectsVolume
         }
         Audio {
             id: seWavyIn
             objectName: "seWavyIn"
             source: "audio/SEwavyIn.mp3"
+            autoLoad: false
             volume: effectsVolume
         }
         Audio {
             id: seWavyOut
             objectName: "seWavyOut"
             source: "audio/SEwavyOut.mp3"
+            autoLoad: false
             volume: effectsVolume
         }
         Audio {
             id: seNyah
             objectName: "seNyah"
             source: "audio/SEnyah.mp3"
+            autoLoad: false
             volume: effectsVolume
         }
         SoundEffect {

@@ -233,8 +233,6 @@ Item {
             var button = obj("musiconoff");
             obj("options").handleButton();
             compare(button.text, data.saved ? "Turn music off" : "Turn music on");
-            tryVerify(function() { return music.status === Audio.Loaded || music.status === Audio.Buffered; }, patience,
-                      "music loaded: " + music.status);
             if (data.saved)
                 music.play();
             button.focus = true;

@@ -32,9 +32,11 @@ Item {
         function test_loads(data) {
             var s = obj(data.name);
             if (data.streamed) {
-                tryVerify(function() { return s.status === Audio.Loaded || s.status === Audio.Buffered; },
-                          patience, data.name + " status " + s.status + " " + s.errorString);
+                s.play();
+                tryVerify(function() { return s.position > 0; }, patience,
+                          data.name + " status " + s.status + " " + s.errorString);
                 compare(s.volume, data.name === "music" ? scene.musicVolume : scene.effectsVolume);
+                s.stop();
             } else {
                 tryCompare(s, "status", SoundEffect.Ready, patience);
                 compare(s.volume, scene.effectsVolume);
@@ -42,6 +44,22 @@ Item {
                 tryVerify(function() { return s.playing; }, patience, data.name + " plays");
             }
         }
+        // A streamed sound first played long after the scene has come up is
+        // heard at once, not after as much silence as it waited: its
+        // position moves on from the start while the wait still outlasts
+        // the limit.
+        function test_streamed_heard_after_a_wait() {
+            wait(patience + 5000);
+            var i;
+            for (i = 0; i < streamed.length; i++)
+                obj(streamed[i]).play();
+            for (i = 0; i < streamed.length; i++) {
+                var s = obj(streamed[i]);
+                tryVerify(function() { return s.position >= 300; }, patience,
+                          streamed[i] + " at " + s.position + " ms, status " + s.status);
+            }
+        }
+
         // The level-complete sound greets the player once, as soon as it
         // has loaded.
         function test_congrats_at_start() {
