@@ -290,6 +290,14 @@ function placeItem(factory, cell) {
     return item;
 }
 
+// Pauses the music only while it plays. A streamed player that has not
+// played yet loads when it is paused, and its first play then starts after
+// as much silence as it waited paused.
+function pauseMusic() {
+    if (music.playbackState === Audio.PlayingState)
+        music.pause();
+}
+
 // ---------------------------------------------------------------- the tick
 
 function gameTick() {
@@ -796,7 +804,7 @@ function entityHit(which) {
         pow_scramble = effectTicks(7);
         // 7 * (1000 / interval) * interval is a hair short of 7000 in doubles.
         relocateAllEntities(Math.round(pow_scramble * heartbeat.interval));
-        music.pause();
+        pauseMusic();
         seNyah.play();
         imageBurst("gfx/scramble.png", head.gamex, head.gamey);
         break;
@@ -804,7 +812,7 @@ function entityHit(which) {
         stats.trippies += 1;
         pow_drugs = effectTicks(30);
         mainwin.seaAmplitude = 0.06;
-        music.pause();
+        pauseMusic();
         seWavyIn.play();
         imageBurst("gfx/waves.png", c, r);
         break;
@@ -820,7 +828,7 @@ function entityHit(which) {
         stats.fogs += 1;
         fog.opacity = 1;
         pow_fog = effectTicks(27);
-        music.pause();
+        pauseMusic();
         seFoghorn.play();
         seSpooky.play();
         break;
@@ -1034,7 +1042,7 @@ function setWarpLoc() {
 
 function secretExit() {
     stats.secrets += 1;
-    music.pause();
+    pauseMusic();
     seWarp.play();
     level += 9;
     heartbeat.running = false;

@@ -1150,7 +1150,7 @@ Rectangle {
 
                 function handleButton() {
                     if (gameRect.musicIsOn) {
-                        music.pause();
+                        Game.pauseMusic();
                         gameRect.musicIsOn = false;
                     } else {
                         music.play();
@@ -1628,7 +1628,7 @@ Rectangle {
             target: Qt.application
             function onStateChanged() {
                 if (Qt.application.state !== Qt.ApplicationActive)
-                    music.pause();
+                    Game.pauseMusic();
                 else if (musicIsOn && heartbeat.running)
                     music.play();
             }

@@ -98,6 +98,39 @@ Item {
             scene.musicIsOn = true;
         }
 
+        // What pauses the music leaves a silent one alone: paused, a player
+        // that has not played yet would load, and its first play would come
+        // only after as much silence as it waited.
+        function test_pause_leaves_silent_music_data() {
+            return [
+                { tag: "fog", kind: 14 },
+                { tag: "waves", kind: 12 },
+                { tag: "scramble", kind: 11 },
+                { tag: "secret exit" },
+                { tag: "music switch" },
+            ];
+        }
+
+        function test_pause_leaves_silent_music(data) {
+            scene.musicIsOn = false;
+            g.setupGame();
+            g.setupLevel();
+            lay([">"], { x: 10, y: 10 });
+            var music = obj("music");
+            if (data.kind !== undefined) {
+                openBox(data.kind);
+            } else if (data.tag === "secret exit") {
+                g.secretExit();
+                obj("levelCompleteTimeout").running = false;
+            } else {
+                scene.musicIsOn = true;
+                obj("musiconoff").handleButton();
+                compare(scene.musicIsOn, false);
+            }
+            compare(music.playbackState, Audio.StoppedState);
+            scene.musicIsOn = true;
+        }
+
         // Fog, waves and scramble pause the music and their end plays it
         // again, whatever else still runs; a nightmare stops it.
         function test_effects_and_music_data() {
