@@ -57,10 +57,8 @@ Item {
             var snake = g.snakes[0], len = g.snakeslength[0];
             var head = snake[0];
             var dirs = [[1, 0], [-1, 0], [0, 1], [0, -1]];
-            if (random() < 0.025) {
-                var d = dirs[Math.floor(random() * 4)];
-                return d;
-            }
+            if (random() < 0.025)
+                return dirs[Math.floor(random() * 4)];
             var best = dirs[0], bestScore = -1e9;
             for (var i = 0; i < 4; i++) {
                 var x = head.gamex + dirs[i][0], y = head.gamey + dirs[i][1];
